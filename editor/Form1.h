@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "Geometry.h"
 #include "Toolkit.h"
@@ -62,5 +63,14 @@ public:
     void Picture1_MouseUp(std::int16_t Button, std::int16_t Shift, float x, float y);
 
 private:
+    bool IsMode(EditModeIndex mode) const;
+    MessageSink MessageBoxSink();
+    void PaintBackground();
+    void PaintShapePass(int pass);
+    void PaintVertexMarkers();
+
     Toolkit& toolkit_;
+    // Point lists of the two shapes, kept between repaints so that a repaint allocates
+    // only when a shape has grown.
+    std::array<std::vector<GdiPoint>, 2> pointLists_;
 };

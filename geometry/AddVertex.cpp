@@ -57,8 +57,8 @@ void AddVertex(Shape& shape, float x, float y, std::int32_t& count) {
     // undefined; moving the previous vertex then removes the duplicate vertex.
     bool straight = true;
     if (lengthProduct != 0.0f) {
-        const float cross = CrossProduct(SubtractPoints(beforePrevious, previous),
-                                         SubtractPoints(previous, point));
+        const float cross =
+            CrossProduct(SubtractPoints(beforePrevious, previous), SubtractPoints(previous, point));
         const float sine = static_cast<float>(double{cross} / double{lengthProduct});
         straight = std::fabs(sine) < StraightTurnSine();
     }

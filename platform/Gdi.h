@@ -19,6 +19,8 @@ using ColorRef = std::int32_t;
 struct GdiPoint {
     std::int32_t x = 0;
     std::int32_t y = 0;
+
+    friend bool operator==(const GdiPoint&, const GdiPoint&) = default;
 };
 
 // A drawing object: a solid brush, or a context's stock brush. Handles are opaque; a
