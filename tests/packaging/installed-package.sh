@@ -1,0 +1,69 @@
+#!/usr/bin/env bash
+# Installs the build into a scratch prefix and uses it as a user and another project would:
+# builds the example against the installed kernel package alone and checks what it prints,
+# and, when the program is part of the build, checks its launcher and icons.
+#
+# usage: installed-package.sh <build dir> <examples dir> <program built: 1 or 0> <C++ compiler>
+# CXXFLAGS and LDFLAGS from the environment reach the example's first configure, so it is
+# built with the flags the kernel was built with (a sanitizer build links only that way).
+set -euo pipefail
+
+build=$1
+examples=$2
+program_built=$3
+compiler=$4
+
+scratch=$(mktemp -d "${TMPDIR:-/tmp}/installed-package.XXXXXX")
+trap 'rm -rf "$scratch"' EXIT
+prefix=$scratch/prefix
+
+fail() {
+  echo "installed-package: $*" >&2
+  exit 1
+}
+
+cmake --install "$build" --prefix "$prefix" >"$scratch/install.log" ||
+  { cat "$scratch/install.log" >&2; fail "cmake --install failed"; }
+
+# The kernel package, found through CMAKE_PREFIX_PATH and nowhere else.
+cmake -S "$examples" -B "$scratch/example" -G Ninja \
+  -DCMAKE_CXX_COMPILER="$compiler" -DCMAKE_BUILD_TYPE=Release \
+  -DCMAKE_PREFIX_PATH="$prefix" \
+  -DCMAKE_FIND_USE_PACKAGE_REGISTRY=OFF -DCMAKE_FIND_USE_SYSTEM_PACKAGE_REGISTRY=OFF \
+  >"$scratch/configure.log" 2>&1 ||
+  { cat "$scratch/configure.log" >&2; fail "configuring the example failed"; }
+found=$(sed -n 's/^ShapeIntersect_DIR:PATH=//p' "$scratch/example/CMakeCache.txt")
+case "$found" in
+  "$prefix"/*) ;;
+  *) fail "the example found ShapeIntersect at '$found', not in the installed prefix" ;;
+esac
+cmake --build "$scratch/example" >"$scratch/build.log" 2>&1 ||
+  { cat "$scratch/build.log" >&2; fail "building the example failed"; }
+
+expected="square: 4 vertices, triangle: 3 vertices
+overlapping: intersect
+triangle moved 150 px right: do not intersect"
+actual=$("$scratch/example/intersect-two-polygons")
+if [ "$actual" != "$expected" ]; then
+  printf 'expected:\n%s\nactual:\n%s\n' "$expected" "$actual" >&2
+  fail "the example printed the wrong verdicts"
+fi
+
+if [ "$program_built" != 1 ]; then
+  echo "installed-package: kernel checked; the program is not part of this build"
+  exit 0
+fi
+
+[ -x "$prefix/bin/shape-intersect" ] || fail "bin/shape-intersect is not installed"
+entry=$prefix/share/applications/shape-intersect.desktop
+[ -f "$entry" ] || fail "the desktop entry is not installed"
+desktop-file-validate "$entry" || fail "the desktop entry does not validate"
+grep -qx 'Exec=shape-intersect' "$entry" || fail "the desktop entry does not start bin/shape-intersect"
+icon=$(sed -n 's/^Icon=//p' "$entry")
+[ -f "$prefix/share/icons/hicolor/scalable/apps/$icon.svg" ] || fail "no scalable icon '$icon'"
+for size in 16 32 48 64 128 256; do
+  png=$prefix/share/icons/hicolor/${size}x${size}/apps/$icon.png
+  [ -f "$png" ] || fail "no ${size}x${size} icon"
+  file "$png" | grep -q "PNG image data, $size x $size," || fail "$png is not a ${size}x${size} PNG"
+done
+echo "installed-package: kernel, program, desktop entry and icons checked"
