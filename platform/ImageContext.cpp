@@ -1,0 +1,97 @@
+#include "ImageContext.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QPainterPathStroker>
+
+#include <optional>
+
+namespace {
+
+// Width of the context's one pen, in surface pixels.
+constexpr double PenWidth = 1.0;
+
+QColor PenColor() { return Qt::black; }
+
+// Integer coordinates name pixels; their centres lie half a pixel further on. Paths run
+// through the centres, so a pen line through (x, y) always covers pixel (x, y).
+QPointF PixelCentre(const GdiPoint& point) { return QPointF(point.x + 0.5, point.y + 0.5); }
+
+// The box through the centres of its outermost pixels: the pen runs there, so that
+// the border stays on left..right-1, top..bottom-1. Worked in double, since an int box
+// may span more than the int range.
+QRectF PenBox(int left, int top, int right, int bottom) {
+    const double width = static_cast<double>(right) - left - 1.0;
+    const double height = static_cast<double>(bottom) - top - 1.0;
+    return QRectF(left + 0.5, top + 0.5, width, height);
+}
+
+QPainterPath PolylinePath(std::span<const GdiPoint> points, bool closed) {
+    QPainterPath path;
+    path.setFillRule(Qt::OddEvenFill);
+    if (points.empty()) {
+        return path;
+    }
+    path.moveTo(PixelCentre(points.front()));
+    for (const GdiPoint& point : points.subspan(1)) {
+        path.lineTo(PixelCentre(point));
+    }
+    if (closed) {
+        path.closeSubpath();
+    }
+    return path;
+}
+
+// The area the pen covers along `path`: every point within half the pen width of it.
+// Round joins and caps make that exact, so a pixel is painted exactly when its centre
+// (or, on a finer image, the centre of its part) lies that close to the path. The area
+// is filled rather than stroked, which keeps Qt's one-pixel fast path, with its own
+// rounding, out of the picture at every device pixel ratio.
+QPainterPath PenArea(const QPainterPath& path) {
+    QPainterPathStroker stroker;
+    stroker.setWidth(PenWidth);
+    stroker.setCapStyle(Qt::RoundCap);
+    stroker.setJoinStyle(Qt::RoundJoin);
+    return stroker.createStroke(path);
+}
+
+// Fills `path` with `fill` (if any), then draws its border with the pen, in one
+// aliased painter that lives for this primitive only.
+void PaintPath(QImage& image, const QPainterPath& path, const std::optional<QColor>& fill) {
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    if (fill) {
+        painter.fillPath(path, *fill);
+    }
+    painter.fillPath(PenArea(path), PenColor());
+}
+
+}  // namespace
+
+QColor ToQColor(ColorRef color) {
+    const auto bits = static_cast<std::uint32_t>(color);
+    return QColor(static_cast<int>(bits & 0xFFu), static_cast<int>((bits >> 8) & 0xFFu),
+                  static_cast<int>((bits >> 16) & 0xFFu));
+}
+
+ImageContext::ImageContext(QImage& image) : image_(image) {}
+
+void ImageContext::PaintRectangle(int left, int top, int right, int bottom, ColorRef fill) {
+    QPainterPath path;
+    path.addRect(PenBox(left, top, right, bottom));
+    PaintPath(image_, path, ToQColor(fill));
+}
+
+void ImageContext::PaintPolygon(std::span<const GdiPoint> points, ColorRef fill) {
+    PaintPath(image_, PolylinePath(points, true), ToQColor(fill));
+}
+
+void ImageContext::PaintPolyline(std::span<const GdiPoint> points) {
+    PaintPath(image_, PolylinePath(points, false), std::nullopt);
+}
+
+void ImageContext::PaintEllipse(int left, int top, int right, int bottom, ColorRef fill) {
+    QPainterPath path;
+    path.addEllipse(PenBox(left, top, right, bottom));
+    PaintPath(image_, path, ToQColor(fill));
+}
