@@ -41,7 +41,7 @@ bool SegmentsIntersect(const PointF& p, const PointF& q, const PointF& r, const 
     return true;
 }
 
-bool ShapesIntersect(const Shape& a, const Shape& b) {
+bool ShapesIntersectDefinition(const Shape& a, const Shape& b) {
     const std::int32_t na = UsedVertexCount(a);
     const std::int32_t nb = UsedVertexCount(b);
     if (na < 3) return false;

@@ -14,4 +14,12 @@ bool SegmentsIntersect(const PointF& p, const PointF& q, const PointF& r, const 
 // counts), or one lies wholly inside the other (by PointInShape, nonzero winding).
 // A shape of fewer than three vertices intersects nothing. Trusts both stored
 // bounding boxes, so both must be current (UpdateBounds) for a geometric answer.
+// Returns exactly what ShapesIntersectDefinition returns, on every input, in time
+// close to linear in the vertex counts for outlines that are apart or cross.
 bool ShapesIntersect(const Shape& a, const Shape& b);
+
+// The defining procedure of ShapesIntersect, step by step: the two vertex counts, the
+// stored boxes, all na x nb edge pairs by SegmentsIntersect, then every vertex of a by
+// PointInShape against b and every vertex of b against a. Quadratic in the vertex
+// counts; kept as the reference that ShapesIntersect is tested against.
+bool ShapesIntersectDefinition(const Shape& a, const Shape& b);

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <memory>
+
+#include "Shape.h"
+
+// The shapes of one benchmark case, converted once into each library's own polygon
+// type from their absolute vertices (exact, since float widens to double exactly).
+// Each library's verdict below is computed from these prebuilt polygons.
+class LibraryPolygons {
+public:
+    LibraryPolygons(const Shape& a, const Shape& b);
+    ~LibraryPolygons();
+    LibraryPolygons(const LibraryPolygons&) = delete;
+    LibraryPolygons& operator=(const LibraryPolygons&) = delete;
+
+    // boost::geometry::intersects(a, b).
+    bool BoostIntersects() const;
+
+    // GEOSIntersects_r(a, b).
+    bool GeosIntersects() const;
+
+    // GEOSPrepare_r(a), then GEOSPreparedIntersects_r(prepared a, b), then the prepared
+    // geometry is destroyed: the cost of one drag step, where the shape changes every
+    // time and no prepared index survives.
+    bool GeosPreparedIntersects() const;
+
+private:
+    struct Polygons;
+    std::unique_ptr<Polygons> polygons_;
+};

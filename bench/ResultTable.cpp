@@ -1,0 +1,90 @@
+#include "ResultTable.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <limits>
+
+#include "BenchmarkShapes.h"
+
+namespace {
+
+double ToMicroseconds(double time, benchmark::TimeUnit unit) {
+    return time * 1e6 / benchmark::GetTimeUnitMultiplier(unit);
+}
+
+std::string Cell(double microseconds) {
+    char text[32];
+    if (microseconds < 0) return "-";
+    std::snprintf(text, sizeof text, microseconds < 10 ? "%.3f" : "%.1f", microseconds);
+    return text;
+}
+
+}  // namespace
+
+void TableReporter::ReportRuns(const std::vector<Run>& runs) {
+    ConsoleReporter::ReportRuns(runs);
+    for (const Run& run : runs) {
+        const std::string& name = run.run_name.function_name;
+        const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+        const bool single = run.run_type == Run::RT_Iteration;
+        if (!median && !(single && !fromMedian_[name])) continue;
+        times_[name] = ToMicroseconds(run.GetAdjustedRealTime(), run.time_unit);
+        fromMedian_[name] = median;
+    }
+}
+
+void TableReporter::PrintTables(std::ostream& out) const {
+    const auto time = [this](const std::string& name) {
+        const auto found = times_.find(name);
+        return found == times_.end() ? -1.0 : found->second;
+    };
+    char line[256];
+    out << "\nShapesIntersect against the fastest library, microseconds per call (median)\n";
+    std::snprintf(line, sizeof line, "%-12s %5s %10s %10s %10s %10s %10s %8s %12s\n", "situation",
+                  "n", "ours", "boost", "geos", "geos-prep", "fastest", "ratio", "definition");
+    out << line;
+    for (const Situation situation : kSituations) {
+        for (const std::int32_t n : kVertexCounts) {
+            const std::string prefix = "intersect/" + std::string(SituationName(situation)) + "/" +
+                                       std::to_string(n) + "/";
+            const double ours = time(prefix + "ours");
+            const double boost = time(prefix + "boost");
+            const double geos = time(prefix + "geos");
+            const double prepared = time(prefix + "geos_prepared");
+            double fastest = std::numeric_limits<double>::infinity();
+            for (const double t : {boost, geos, prepared}) {
+                if (t >= 0) fastest = std::min(fastest, t);
+            }
+            if (ours < 0 || fastest == std::numeric_limits<double>::infinity()) continue;
+            std::snprintf(line, sizeof line, "%-12s %5d %10s %10s %10s %10s %10s %8.3f %12s\n",
+                          std::string(SituationName(situation)).c_str(), n, Cell(ours).c_str(),
+                          Cell(boost).c_str(), Cell(geos).c_str(), Cell(prepared).c_str(),
+                          Cell(fastest).c_str(), ours / fastest,
+                          Cell(time(prefix + "definition")).c_str());
+            out << line;
+        }
+    }
+
+    const double fill = time("drag/fill");
+    bool header = false;
+    for (const char* operation : {"Translate", "Scale", "Rotate"}) {
+        for (const int n : {4, 64, 1024}) {
+            const double step = time(std::string("drag/") + operation + "/" + std::to_string(n));
+            if (step < 0) continue;
+            if (!header) {
+                out << "\nOne Picture1_MouseMove step with its DrawObjects, microseconds "
+                       "(median)\n";
+                std::snprintf(line, sizeof line, "%-10s %5s %10s %14s\n", "operation", "n", "step",
+                              "step / fill");
+                out << line;
+                header = true;
+            }
+            std::snprintf(line, sizeof line, "%-10s %5d %10s %14s\n", operation, n,
+                          Cell(step).c_str(), fill > 0 ? Cell(step / fill).c_str() : "-");
+            out << line;
+        }
+    }
+    if (fill >= 0) {
+        out << "Filling the surface once with the background colour: " << Cell(fill) << " us\n";
+    }
+}

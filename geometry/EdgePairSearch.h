@@ -1,0 +1,8 @@
+#pragma once
+
+#include "OutlineTree.h"
+
+// True when some edge of `a` and some edge of `b` intersect by SegmentsIntersect: the
+// same answer as calling it on all na x nb pairs, found by visiting only the pairs whose
+// boxes touch or overlap. Both trees must be built (BuildOutlineTree).
+bool AnyEdgePairIntersects(const OutlineTree& a, const OutlineTree& b);

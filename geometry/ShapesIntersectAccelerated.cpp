@@ -1,0 +1,64 @@
+#include "EdgePairSearch.h"
+#include "OutlineTree.h"
+#include "PointInShape.h"
+#include "ProvenPointInShape.h"
+#include "ShapesIntersect.h"
+
+// ShapesIntersectDefinition is an "or" of pure tests (an edge pair meets, a vertex of a
+// is in b, a vertex of b is in a), so any order of evaluation and any way of finding a
+// true term gives its answer, as long as no term is decided differently. Here:
+//  - the count and box tests are the definition's own;
+//  - the edge pairs are searched through box hierarchies (EdgePairSearch.cpp says why
+//    the skipped pairs are all false);
+//  - each vertex test is decided by ProvePointInShape where it proves PointInShape's
+//    answer, and by PointInShape itself where it does not.
+// Shapes with a coordinate that is not finite or very large get the definition.
+
+namespace {
+
+// Holds storage only: every call rebuilds both trees from scratch, so nothing of one
+// call's shapes reaches the next; keeping the capacity spares an allocation per call.
+struct Scratch {
+    OutlineTree a;
+    OutlineTree b;
+};
+
+Scratch& ThreadScratch() {
+    thread_local Scratch scratch;
+    return scratch;
+}
+
+// True when some vertex of `inner` makes PointInShape(vertex, outer) true.
+bool AnyVertexInside(const OutlineTree& inner, const Shape& outer, const OutlineTree& outerTree) {
+    for (const PointF& vertex : inner.vertices) {
+        switch (ProvePointInShape(vertex, outer, outerTree)) {
+            case ProvenContainment::Inside: return true;
+            case ProvenContainment::Outside: break;
+            case ProvenContainment::Unproven:
+                if (PointInShape(vertex, outer)) return true;
+                break;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+bool ShapesIntersect(const Shape& a, const Shape& b) {
+    if (UsedVertexCount(a) < 3) return false;
+    if (UsedVertexCount(b) < 3) return false;
+
+    if (b.BoundsMax.x < a.BoundsMin.x) return false;
+    if (a.BoundsMax.x < b.BoundsMin.x) return false;
+    if (b.BoundsMax.y < a.BoundsMin.y) return false;
+    if (a.BoundsMax.y < b.BoundsMin.y) return false;
+
+    Scratch& scratch = ThreadScratch();
+    if (!BuildOutlineTree(a, scratch.a) || !BuildOutlineTree(b, scratch.b)) {
+        return ShapesIntersectDefinition(a, b);
+    }
+    if (AnyEdgePairIntersects(scratch.a, scratch.b)) {
+        return true;
+    }
+    return AnyVertexInside(scratch.a, b, scratch.b) || AnyVertexInside(scratch.b, a, scratch.a);
+}
