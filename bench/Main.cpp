@@ -4,11 +4,22 @@
 #include <iostream>
 
 #include "IntersectBenchmarks.h"
+#ifdef SHAPES_BENCH_WINDOW
+#include "DragStepBenchmarks.h"
+#endif
 #include "ResultTable.h"
 
+namespace {
+void StopWindow() {
+#ifdef SHAPES_BENCH_WINDOW
+    StopHeadlessWindow();
+#endif
+}
+}  // namespace
+
 // Usage: shapes_bench [--verify] [Google Benchmark flags]
-//   --verify  checks that every implementation agrees on every benchmark case, times
-//             nothing, and exits non-zero on a disagreement.
+//   --verify  checks that every implementation agrees on every benchmark case (and that
+//             every drag step is applied), times nothing, and exits non-zero otherwise.
 // Without --verify the same check runs first (timing disagreeing code would be
 // meaningless), then the benchmarks, then a table of medians and ratios.
 int main(int argc, char** argv) {
@@ -23,20 +34,30 @@ int main(int argc, char** argv) {
     }
     argc = kept;
 
-    const bool agree = VerifyIntersectVerdicts(std::cerr);
+    bool agree = VerifyIntersectVerdicts(std::cerr);
+#ifdef SHAPES_BENCH_WINDOW
+    StartHeadlessWindow(argv);
+    agree = VerifyDragSteps() && agree;
+#endif
     if (verifyOnly || !agree) {
         std::cout << (agree ? "all verdicts agree\n" : "verdicts disagree\n");
+        StopWindow();
         return agree ? 0 : 1;
     }
 
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        StopWindow();
         return 2;
     }
     RegisterIntersectBenchmarks();
+#ifdef SHAPES_BENCH_WINDOW
+    RegisterDragStepBenchmarks();
+#endif
     TableReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.PrintTables(std::cout);
     benchmark::Shutdown();
+    StopWindow();
     return 0;
 }

@@ -1,0 +1,343 @@
+// ShapesIntersect against ShapesIntersectDefinition: the accelerated test must give the
+// definition's answer on every input, including the inputs where PointInShape's float
+// winding sum says something a geometer would not.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <functional>
+#include <limits>
+#include <ostream>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "Geometry.h"
+#include "OutlineTree.h"
+#include "ProvenPointInShape.h"
+
+namespace {
+
+using Random = std::mt19937;
+
+// A finished shape given by its absolute vertices: Position (0, 0), every vertex in use,
+// a current box.
+Shape ShapeFromVertices(std::vector<PointF> vertices) {
+    Shape shape;
+    shape.VertexCount = static_cast<std::int32_t>(vertices.size());
+    shape.Vertices = std::move(vertices);
+    UpdateBounds(shape);
+    return shape;
+}
+
+float Snap(double v, double grid) { return static_cast<float>(std::round(v / grid) * grid); }
+
+double Uniform(Random& random, double lo, double hi) {
+    return std::uniform_real_distribution<double>(lo, hi)(random);
+}
+
+int Count(Random& random, int lo, int hi) {
+    return std::uniform_int_distribution<int>(lo, hi)(random);
+}
+
+// n vertices anywhere in the box, on the grid: self-intersecting as often as not.
+Shape Scribble(Random& random, int n, double lo, double hi, double grid) {
+    std::vector<PointF> v;
+    for (int k = 0; k < n; ++k) {
+        v.push_back({Snap(Uniform(random, lo, hi), grid), Snap(Uniform(random, lo, hi), grid)});
+    }
+    return ShapeFromVertices(std::move(v));
+}
+
+// A simple polygon, star-shaped about (cx, cy), with radii in [r lo, r hi]: concave
+// wherever a radius drops.
+Shape JaggedDisc(Random& random, int n, double cx, double cy, double rlo, double rhi, double grid) {
+    std::vector<PointF> v;
+    for (int k = 0; k < n; ++k) {
+        const double angle = 6.283185307179586 * k / n;
+        const double r = Uniform(random, rlo, rhi);
+        v.push_back({Snap(cx + r * std::cos(angle), grid), Snap(cy + r * std::sin(angle), grid)});
+    }
+    return ShapeFromVertices(std::move(v));
+}
+
+// A comb with `teeth` teeth hanging from a spine along y 0 to 4 (or, mirrored, standing
+// on a spine along y 36 to 40), `offset` pixels to the right. Two combs with offsets a
+// half pitch apart interlock; `reach` sets how deep the teeth go, so that they can
+// stop short of the other comb's spine, touch it or cut into it.
+Shape Comb(Random& random, int teeth, bool down, double offset, double reach, double grid) {
+    const auto y = [down](double depth) { return static_cast<float>(down ? depth : 40 - depth); };
+    std::vector<PointF> v;
+    const double pitch = 8;
+    std::vector<double> left, right, tip;
+    for (int i = 0; i < teeth; ++i) {
+        left.push_back(Snap(offset + i * pitch + Uniform(random, -0.5, 0.5), grid));
+        right.push_back(Snap(offset + i * pitch + 3 + Uniform(random, -0.5, 0.5), grid));
+        tip.push_back(Snap(reach + Uniform(random, -2, 2), grid));
+    }
+    v.push_back({static_cast<float>(left[0]), y(0)});
+    v.push_back({static_cast<float>(right[teeth - 1]), y(0)});
+    for (int i = teeth - 1; i >= 0; --i) {
+        if (i < teeth - 1) v.push_back({static_cast<float>(right[i]), y(4)});
+        v.push_back({static_cast<float>(right[i]), y(tip[i])});
+        v.push_back({static_cast<float>(left[i]), y(tip[i])});
+        if (i > 0) v.push_back({static_cast<float>(left[i]), y(4)});
+    }
+    return ShapeFromVertices(std::move(v));
+}
+
+// Moves every vertex by (dx, dy) through Position, leaving the box as it was.
+Shape Shifted(Shape shape, float dx, float dy, bool refreshBox) {
+    shape.Position = AddPoints(shape.Position, {dx, dy});
+    if (refreshBox) UpdateBounds(shape);
+    return shape;
+}
+
+// A copy of `shape` with one vertex set to `at` (absolute), box refreshed.
+Shape WithVertex(Shape shape, int k, PointF at) {
+    shape.Vertices[static_cast<std::size_t>(k)] = SubtractPoints(at, shape.Position);
+    UpdateBounds(shape);
+    return shape;
+}
+
+struct ShapePair {
+    Shape a;
+    Shape b;
+};
+
+// One family of inputs: `make` builds a pair from a seeded generator.
+struct Family {
+    std::string name;
+    int pairs;
+    bool bothVerdicts;  // the family is built to give true and false answers
+    std::function<ShapePair(Random&)> make;
+};
+
+std::vector<Family> Families() {
+    return {
+        {"ScribblesOnCoarseGrid", 3000, true,
+         [](Random& r) {
+             // Integer coordinates in a small box: shared vertices, vertices on edges,
+             // collinear and overlapping edges, repeated vertices.
+             return ShapePair{Scribble(r, Count(r, 3, 9), 0, 6, 1),
+                              Scribble(r, Count(r, 3, 9), 0, 6, 1)};
+         }},
+        {"ScribblesOnFineGrid", 2000, true,
+         [](Random& r) {
+             const double shift = Uniform(r, 0, 100);
+             return ShapePair{Scribble(r, Count(r, 3, 40), -50, 50, 1.0 / 64),
+                              Scribble(r, Count(r, 3, 20), shift - 15, shift + 85, 1.0 / 64)};
+         }},
+        {"TinyShapesWhereTheGuardDecides", 3000, true,
+         [](Random& r) {
+             // Every dot product is below 0.001 here, so SignedAngle's guard answers for
+             // the true angle and points outside can count as inside.
+             return ShapePair{Scribble(r, Count(r, 3, 6), 0, 0.05, 1.0 / 4096),
+                              Scribble(r, Count(r, 3, 6), 0, 0.05, 1.0 / 4096)};
+         }},
+        {"TinyShapesWithManyVertices", 1500, false,
+         [](Random& r) {
+             // As above, with enough vertices for runs of edges that lie a hair away from
+             // the point to be taken whole: their bound must cover the guard as well.
+             // Such scribbles nearly always overlap, so only true verdicts are expected.
+             return ShapePair{Scribble(r, Count(r, 3, 12), 0, 0.05, 1.0 / 4096),
+                              Scribble(r, Count(r, 9, 40), 0, 0.05, 1.0 / 4096)};
+         }},
+        {"VertexNextToAVertex", 3000, true,
+         [](Random& r) {
+             ShapePair pair{JaggedDisc(r, Count(r, 3, 30), 0, 0, 10, 20, 1.0 / 64),
+                            JaggedDisc(r, Count(r, 3, 30), 40, 0, 10, 20, 1.0 / 64)};
+             const PointF target = AbsoluteVertex(pair.b, Count(r, 0, pair.b.VertexCount - 1));
+             const double offsets[] = {0, 1.0 / 64, 1.0 / 4096, 0x1p-20, 0.03, 0.5};
+             const double d = offsets[Count(r, 0, 5)];
+             const PointF at{static_cast<float>(target.x + d * Count(r, -1, 1)),
+                             static_cast<float>(target.y + d * Count(r, -1, 1))};
+             pair.a = WithVertex(std::move(pair.a), Count(r, 0, pair.a.VertexCount - 1), at);
+             return pair;
+         }},
+        {"VertexOnOrNextToAnEdge", 3000, true,
+         [](Random& r) {
+             ShapePair pair{JaggedDisc(r, Count(r, 3, 30), 0, 0, 10, 20, 1.0 / 64),
+                            JaggedDisc(r, Count(r, 3, 30), 40, 0, 10, 20, 1.0 / 64)};
+             const int k = Count(r, 0, pair.b.VertexCount - 1);
+             const PointF p = AbsoluteVertex(pair.b, k);
+             const PointF q = AbsoluteVertex(pair.b, (k + 1) % pair.b.VertexCount);
+             const double t = Count(r, 0, 8) / 8.0;
+             const double nudge = Count(r, -2, 2) * 0x1p-18;
+             const PointF at{static_cast<float>(p.x + t * (q.x - p.x) + nudge),
+                             static_cast<float>(p.y + t * (q.y - p.y) - nudge)};
+             pair.a = WithVertex(std::move(pair.a), Count(r, 0, pair.a.VertexCount - 1), at);
+             return pair;
+         }},
+        {"NestedDiscs", 1500, true,
+         [](Random& r) {
+             // Outlines apart, the inner one wholly inside or, shifted, partly out.
+             const double shift = Uniform(r, 0, 30);
+             return ShapePair{JaggedDisc(r, Count(r, 3, 200), 0, 0, 18, 25, 1.0 / 64),
+                              JaggedDisc(r, Count(r, 3, 200), shift, 0, 4, 8, 1.0 / 64)};
+         }},
+        {"InterlockedCombs", 600, true,
+         [](Random& r) {
+             // Reach below 32 keeps the teeth off the other spine; 32 touches it (at
+             // the teeth that do not shrink); beyond cuts in.
+             const int teeth = Count(r, 2, 40);
+             const double reach = Count(r, 0, 1) ? 28 : Uniform(r, 28, 36);
+             return ShapePair{Comb(r, teeth, true, 0, reach, 1.0 / 64),
+                              Comb(r, teeth, false, 4, reach, 1.0 / 64)};
+         }},
+        {"CombsTouchingSideBySide", 300, true,
+         [](Random& r) {
+             // The offset places teeth against each other: zero gaps, exact contact.
+             const int teeth = Count(r, 2, 20);
+             return ShapePair{Comb(r, teeth, true, 0, 30, 1.0 / 2),
+                              Comb(r, teeth, false, Count(r, 3, 5), 30, 1.0 / 2)};
+         }},
+        {"LargeShapes", 40, true,
+         [](Random& r) {
+             const int n = Count(r, 500, 3000);
+             const double shift = Uniform(r, 0, 60);
+             return ShapePair{JaggedDisc(r, n, 0, 0, 25, 30, 1.0 / 64),
+                              JaggedDisc(r, n, shift, 0, 10, 26, 1.0 / 64)};
+         }},
+        {"CollinearAndRepeatedVertices", 2000, true,
+         [](Random& r) {
+             // All vertices of one shape on a line, some repeated.
+             ShapePair pair{Scribble(r, Count(r, 3, 8), 0, 8, 1), {}};
+             std::vector<PointF> line;
+             const int n = Count(r, 3, 8);
+             for (int k = 0; k < n; ++k) {
+                 const float t = static_cast<float>(Count(r, 0, 8));
+                 line.push_back({t, t * 0.5f});
+             }
+             pair.b = ShapeFromVertices(std::move(line));
+             return pair;
+         }},
+        {"StaleBoxes", 2000, true,
+         [](Random& r) {
+             // The stored box no longer matches the outline: both tests must read it the
+             // same way.
+             Shape a = JaggedDisc(r, Count(r, 3, 30), 0, 0, 5, 12, 1.0 / 64);
+             Shape b = JaggedDisc(r, Count(r, 3, 30), 10, 0, 5, 12, 1.0 / 64);
+             return ShapePair{Shifted(std::move(a), static_cast<float>(Count(r, -8, 8)),
+                                      static_cast<float>(Count(r, -8, 8)), false),
+                              std::move(b)};
+         }},
+        {"CountsAgainstStorage", 1000, true,
+         [](Random& r) {
+             // VertexCount below, at or beyond the stored vertices, down to fewer than three.
+             Shape a = JaggedDisc(r, Count(r, 3, 12), 0, 0, 5, 12, 1.0 / 64);
+             Shape b = JaggedDisc(r, Count(r, 3, 12), 8, 0, 5, 12, 1.0 / 64);
+             a.VertexCount = Count(r, -1, a.VertexCount + 3);
+             b.VertexCount = Count(r, 0, b.VertexCount + 3);
+             return ShapePair{std::move(a), std::move(b)};
+         }},
+        {"NonFiniteAndHugeCoordinates", 500, false,
+         [](Random& r) {
+             ShapePair pair{JaggedDisc(r, Count(r, 3, 10), 0, 0, 5, 12, 1.0 / 64),
+                            JaggedDisc(r, Count(r, 3, 10), 8, 0, 5, 12, 1.0 / 64)};
+             const float odd[] = {std::numeric_limits<float>::quiet_NaN(),
+                                  std::numeric_limits<float>::infinity(), -1e20f, 3e15f};
+             Shape& target = Count(r, 0, 1) ? pair.a : pair.b;
+             target.Vertices[0].x = odd[Count(r, 0, 3)];
+             UpdateBounds(target);
+             return pair;
+         }},
+    };
+}
+
+void PrintTo(const Family& family, std::ostream* out) { *out << family.name; }
+
+class ShapesIntersectAccelerationTest : public testing::TestWithParam<Family> {};
+
+TEST_P(ShapesIntersectAccelerationTest, SameVerdictAsTheDefinition) {
+    const Family& family = GetParam();
+    Random random(12345);
+    int trueVerdicts = 0;
+    int falseVerdicts = 0;
+    for (int i = 0; i < family.pairs; ++i) {
+        const ShapePair pair = family.make(random);
+        SCOPED_TRACE("pair " + std::to_string(i));
+        const bool expected = ShapesIntersectDefinition(pair.a, pair.b);
+        ASSERT_EQ(ShapesIntersect(pair.a, pair.b), expected);
+        ASSERT_EQ(ShapesIntersect(pair.b, pair.a), ShapesIntersectDefinition(pair.b, pair.a));
+        (expected ? trueVerdicts : falseVerdicts)++;
+    }
+    if (family.bothVerdicts) {
+        EXPECT_GT(trueVerdicts, family.pairs / 50) << "the family hardly ever intersects";
+        EXPECT_GT(falseVerdicts, family.pairs / 50) << "the family hardly ever stays apart";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Families, ShapesIntersectAccelerationTest, testing::ValuesIn(Families()),
+                         [](const testing::TestParamInfo<Family>& info) {
+                             return info.param.name;
+                         });
+
+// ProvePointInShape may decline, but where it answers it must be PointInShape's answer.
+// Over these points it must answer both ways and also decline, or the acceleration
+// would not be exercised.
+TEST(ProvePointInShapeTest, AnswersOnlyWhatPointInShapeSays) {
+    Random random(777);
+    int answers[3] = {0, 0, 0};
+    OutlineTree tree;
+    for (int i = 0; i < 3000; ++i) {
+        const bool tiny = i % 3 == 0;
+        const Shape shape = tiny ? Scribble(random, Count(random, 3, 8), 0, 0.05, 1.0 / 4096)
+                                 : JaggedDisc(random, Count(random, 3, 60), 0, 0, 5, 20, 1.0 / 64);
+        ASSERT_TRUE(BuildOutlineTree(shape, tree));
+        for (int j = 0; j < 20; ++j) {
+            const double extent = tiny ? 0.06 : 22;
+            PointF point{Snap(Uniform(random, -extent, extent), tiny ? 1.0 / 8192 : 1.0 / 64),
+                         Snap(Uniform(random, -extent, extent), tiny ? 1.0 / 8192 : 1.0 / 64)};
+            if (j % 5 == 0) {
+                // On or right next to a vertex.
+                const PointF v = AbsoluteVertex(shape, Count(random, 0, shape.VertexCount - 1));
+                point = {v.x + static_cast<float>(Count(random, -1, 1)) * 0x1p-14f, v.y};
+            }
+            SCOPED_TRACE("shape " + std::to_string(i) + " point " + std::to_string(j));
+            const ProvenContainment proven = ProvePointInShape(point, shape, tree);
+            answers[static_cast<int>(proven)]++;
+            if (proven != ProvenContainment::Unproven) {
+                ASSERT_EQ(proven == ProvenContainment::Inside, PointInShape(point, shape));
+            }
+        }
+    }
+    EXPECT_GT(answers[static_cast<int>(ProvenContainment::Outside)], 0);
+    EXPECT_GT(answers[static_cast<int>(ProvenContainment::Inside)], 0);
+    EXPECT_GT(answers[static_cast<int>(ProvenContainment::Unproven)], 0);
+}
+
+// Regression rows for the quirks that a shortcut for the vertex tests could get wrong.
+TEST(ShapesIntersectAccelerationTest, WindingSumQuirkNextToATinyTriangle) {
+    // (0.02, 0.02) lies outside the triangle (0, 0), (0.03, 0), (0, 0.03), but every dot
+    // product there is below 0.001, so the guard turns the three angles into +90, -90
+    // and +90 degrees and PointInShape counts the point as inside. The second shape has
+    // that point as a vertex and its outline stays clear of the triangle, so the
+    // definition answers true through its vertex test alone.
+    const Shape triangle = ShapeFromVertices({{0, 0}, {0.03f, 0}, {0, 0.03f}});
+    const Shape other = ShapeFromVertices({{0.02f, 0.02f}, {10, 0.025f}, {0.03f, 10}});
+    ASSERT_TRUE(PointInShape({0.02f, 0.02f}, triangle));
+    ASSERT_FALSE(0.02 + 0.02 <= 0.03);  // geometrically outside
+    EXPECT_TRUE(ShapesIntersectDefinition(other, triangle));
+    EXPECT_TRUE(ShapesIntersect(other, triangle));
+    EXPECT_TRUE(ShapesIntersect(triangle, other));
+}
+
+TEST(ShapesIntersectAccelerationTest, OnlyTheLastEdgePairsTouch) {
+    // The definition's double loop reaches the touching pair last; the search must find
+    // it wherever it lies.
+    std::vector<PointF> zigzag;
+    for (int k = 0; k < 200; ++k) zigzag.push_back({static_cast<float>(k), k % 2 ? 1.0f : 0.0f});
+    zigzag.push_back({199, 10});
+    zigzag.push_back({0, 10});
+    const Shape a = ShapeFromVertices(zigzag);
+    const Shape touching = ShapeFromVertices({{0, 10}, {-5, 20}, {-10, 10}});
+    const Shape apart = ShapeFromVertices({{-0.015625f, 10}, {-5, 20}, {-10, 10}});
+    EXPECT_TRUE(ShapesIntersectDefinition(a, touching));
+    EXPECT_TRUE(ShapesIntersect(a, touching));
+    EXPECT_FALSE(ShapesIntersectDefinition(a, apart));
+    EXPECT_FALSE(ShapesIntersect(a, apart));
+}
+
+}  // namespace
