@@ -96,13 +96,14 @@ public:
     }
 
 private:
+    // u_k for 0 <= k <= n, vertex n being vertex 0 again.
     PointF Vector(std::int32_t k) const {
-        return SubtractPoints(tree_.vertices[static_cast<std::size_t>(k % n_)], point_);
+        return SubtractPoints(tree_.vertices[static_cast<std::size_t>(k == n_ ? 0 : k)], point_);
     }
 
     void Visit(std::int32_t index) {
         const OutlineNode& node = tree_.nodes[static_cast<std::size_t>(index)];
-        const double runError = RunError(node.box) * node.edgeCount;
+        const double runError = RunError(node.box, node.edgeCount);
         if (runError <= kRunErrorBudget) {
             angleError_ += runError;
             TurnTo(Vector(node.firstEdge + node.edgeCount));
@@ -119,21 +120,25 @@ private:
         Visit(node.secondChild);
     }
 
-    // Per-edge error bound for the edges of a run with this box, or infinity when the
-    // box is too close to the point to be taken whole.
-    double RunError(const OutlineBox& box) const {
+    // Error bound for a run of `edges` edges with this box: the per-edge bound times the
+    // edge count, or infinity when the box is too close to the point to be taken whole.
+    double RunError(const OutlineBox& box, std::int32_t edges) const {
         const double px = point_.x;
         const double py = point_.y;
-        const double gap = std::max({double{box.minX} - px, px - double{box.maxX},
-                                     double{box.minY} - py, py - double{box.maxY}});
+        const double gapX = std::max(double{box.minX} - px, px - double{box.maxX});
+        const double gapY = std::max(double{box.minY} - py, py - double{box.maxY});
+        const double gap = std::max(gapX, gapY);
+        if (!(gap > 0)) {
+            return HUGE_VAL;
+        }
         const double farthest =
-            std::max({std::fabs(double{box.minX} - px), std::fabs(double{box.maxX} - px),
-                      std::fabs(double{box.minY} - py), std::fabs(double{box.maxY} - py)});
+            std::max(std::max(std::fabs(double{box.minX} - px), std::fabs(double{box.maxX} - px)),
+                     std::max(std::fabs(double{box.minY} - py), std::fabs(double{box.maxY} - py)));
         if (!(gap > kRunMarginRatio * farthest)) {
             return HUGE_VAL;
         }
         // Each u differs from the exact difference by at most 2^-24 of it per component.
-        return FarEdgeError(gap - 0x1p-22 * farthest);
+        return FarEdgeError(gap - 0x1p-22 * farthest) * edges;
     }
 
     // Edge k, near the point, with PointInShape's own float values; its start vector is
