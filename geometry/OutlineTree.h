@@ -32,7 +32,7 @@ struct OutlineTree {
     std::vector<OutlineNode> nodes;  // in preorder; nodes[0] is the root
 };
 
-inline constexpr std::int32_t kOutlineLeafEdges = 8;
+inline constexpr std::int32_t kOutlineLeafEdges = 4;
 
 // Coordinates up to this magnitude leave the products of the containment proofs far
 // from the float range; beyond it (and for NaN or infinity) no tree is built.
