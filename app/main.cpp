@@ -9,6 +9,7 @@ int main(int, char* argv[]) {
     PrepareApplication();
     int toolkitArgc = 1;
     QApplication application(toolkitArgc, argv);
+    FinishApplicationSetup();
     MainWindow window;
     return application.exec();
 }

@@ -3,9 +3,17 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 
-void PrepareApplication() {
+namespace {
+void KeepPointerMovesApart() {
     QCoreApplication::setAttribute(Qt::AA_CompressHighFrequencyEvents, false);
     QCoreApplication::setAttribute(Qt::AA_CompressTabletEvents, false);
+}
+}  // namespace
+
+void PrepareApplication() {
+    KeepPointerMovesApart();
     QCoreApplication::setApplicationName(QStringLiteral("shape-intersect"));
     QGuiApplication::setDesktopFileName(QStringLiteral("shape-intersect"));
 }
+
+void FinishApplicationSetup() { KeepPointerMovesApart(); }

@@ -14,5 +14,6 @@ int main(int argc, char** argv) {
 #endif
     PrepareApplication();
     QApplication application(argc, argv);
+    FinishApplicationSetup();
     return RUN_ALL_TESTS();
 }
