@@ -1,29 +1,42 @@
 #include "Gdi.h"
 
+#include <deque>
 #include <unordered_set>
+#include <vector>
 
 struct GdiObject {
     ColorRef color = 0;
     bool stock = false;
+    bool live = false;   // made by CreateSolidBrush and not yet deleted
     int selections = 0;  // contexts this object is selected into
 };
 
 namespace {
 
-// Brushes made by CreateSolidBrush and not yet deleted, so that a stale or foreign
-// handle is refused instead of followed.
-std::unordered_set<GdiObject*>& LiveBrushes() {
-    static std::unordered_set<GdiObject*> brushes;
-    return brushes;
+// Every brush slot ever handed out. Deleted brushes keep their slot, marked not live,
+// and the next CreateSolidBrush reuses it: a repaint creates and deletes several
+// brushes, and this way it allocates nothing once the pool has grown to fit. The set
+// of all slots lets a stale or foreign handle be refused instead of followed.
+struct BrushPool {
+    std::deque<GdiObject> slots;  // stable addresses
+    std::vector<GdiObject*> free;
+    std::unordered_set<const GdiObject*> known;
+    int live = 0;
+};
+
+BrushPool& Brushes() {
+    static BrushPool pool;
+    return pool;
 }
 
 GdiObject& StockWhiteBrush() {
-    static GdiObject brush{0x00FFFFFF, true, 0};
+    static GdiObject brush{0x00FFFFFF, true, true, 0};
     return brush;
 }
 
 bool IsUsable(GdiHandle object) {
-    return object == &StockWhiteBrush() || LiveBrushes().contains(object);
+    if (object == &StockWhiteBrush()) return true;
+    return Brushes().known.contains(object) && object->live;
 }
 
 ColorRef SelectedColor(const DeviceContext& dc) { return dc.SelectedObject()->color; }
@@ -37,8 +50,17 @@ DeviceContext::~DeviceContext() { --selected_->selections; }
 GdiHandle DeviceContext::StockBrush() const { return &StockWhiteBrush(); }
 
 GdiHandle CreateSolidBrush(ColorRef color) {
-    auto* brush = new GdiObject{color, false, 0};
-    LiveBrushes().insert(brush);
+    BrushPool& pool = Brushes();
+    GdiObject* brush = nullptr;
+    if (!pool.free.empty()) {
+        brush = pool.free.back();
+        pool.free.pop_back();
+    } else {
+        brush = &pool.slots.emplace_back();
+        pool.known.insert(brush);
+    }
+    *brush = GdiObject{color, false, true, 0};
+    ++pool.live;
     return brush;
 }
 
@@ -54,16 +76,17 @@ GdiHandle SelectObject(DeviceContext& dc, GdiHandle object) {
 }
 
 bool DeleteObject(GdiHandle object) {
-    if (object == nullptr || object->stock || !LiveBrushes().contains(object) ||
-        object->selections > 0) {
+    if (!IsUsable(object) || object->stock || object->selections > 0) {
         return false;
     }
-    LiveBrushes().erase(object);
-    delete object;
+    BrushPool& pool = Brushes();
+    object->live = false;
+    pool.free.push_back(object);
+    --pool.live;
     return true;
 }
 
-int LiveBrushCount() { return static_cast<int>(LiveBrushes().size()); }
+int LiveBrushCount() { return Brushes().live; }
 
 bool Rectangle(DeviceContext& dc, int left, int top, int right, int bottom) {
     dc.PaintRectangle(left, top, right, bottom, SelectedColor(dc));
