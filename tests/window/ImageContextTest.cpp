@@ -112,6 +112,7 @@ struct ColorCase {
     ColorRef color;
     QRgb expected;
 };
+void PrintTo(const ColorCase& c, std::ostream* os) { *os << c.name; }
 
 class BrushColour : public ::testing::TestWithParam<ColorCase> {};
 
@@ -136,6 +137,7 @@ struct EllipseCase {
     const char* name;
     int left, top, right, bottom;
 };
+void PrintTo(const EllipseCase& c, std::ostream* os) { *os << c.name; }
 
 class EllipseBox : public ::testing::TestWithParam<EllipseCase> {};
 

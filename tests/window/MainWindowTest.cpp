@@ -23,6 +23,7 @@ struct ControlCase {
     QRect geometry;
     const char* caption;
 };
+void PrintTo(const ControlCase& c, std::ostream* os) { *os << c.name; }
 
 class ControlLayout : public WindowTest, public ::testing::WithParamInterface<ControlCase> {};
 
@@ -125,6 +126,7 @@ struct PixelCase {
     int x, y;
     QRgb expected;
 };
+void PrintTo(const PixelCase& c, std::ostream* os) { *os << c.name; }
 
 class StartupPicture : public WindowTest, public ::testing::WithParamInterface<PixelCase> {};
 

@@ -32,6 +32,7 @@ struct PickCase {
     QPointF at;
     int picked;
 };
+void PrintTo(const PickCase& c, std::ostream* os) { *os << c.name; }
 
 class PressPicks : public WindowTest, public ::testing::WithParamInterface<PickCase> {};
 
@@ -57,6 +58,7 @@ struct ModifierCase {
     Qt::KeyboardModifiers modifiers;
     int operation;
 };
+void PrintTo(const ModifierCase& c, std::ostream* os) { *os << c.name; }
 
 class PressModifiers : public WindowTest, public ::testing::WithParamInterface<ModifierCase> {};
 
@@ -80,6 +82,7 @@ struct ButtonCase {
     const char* name;
     Qt::MouseButton button;
 };
+void PrintTo(const ButtonCase& c, std::ostream* os) { *os << c.name; }
 
 class DragButton : public WindowTest, public ::testing::WithParamInterface<ButtonCase> {};
 
