@@ -5,7 +5,8 @@
 // - every pointer move reaches the surface as its own event: Qt merges neither
 //   consecutive mouse moves nor tablet moves;
 // - the desktop knows the program as "shape-intersect". No display name is set, since
-//   Qt would append it to every window title, and the title is the verdict alone.
+//   Qt would append it to every window title, and the title is the verdict alone;
+// - every window shows the program's icon, built into the program.
 
 // Call once, before the QApplication is created.
 void PrepareApplication();
