@@ -1,8 +1,12 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything with warnings as errors, and runs every
-# test. Exits non-zero when any step or any test fails.
+# test: in the plain build, again with AddressSanitizer and UndefinedBehaviorSanitizer,
+# and then each fuzzer for half a minute from its seed corpus (a clang build).
+# Exits non-zero when any step, any test or any fuzzer finding fails.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash scripts/setup.sh
 cmake --workflow --preset ci
+cmake --workflow --preset asan
+cmake --workflow --preset fuzz

@@ -1,0 +1,178 @@
+#!/usr/bin/env python3
+"""Writes the seed corpora of the two fuzzers: corpus/kernel and corpus/editor.
+
+Each seed is a named scene in the byte layout the fuzzer decodes (KernelFuzzer.cpp:
+ReadShape, Coordinate and LLVMFuzzerTestOneInput; EditorFuzzer.cpp: EventSource and
+LLVMFuzzerTestOneInput). Run it again after changing a layout; the fuzzers then start
+from inputs that still mean what their names say.
+"""
+
+import pathlib
+import struct
+
+HERE = pathlib.Path(__file__).resolve().parent
+
+
+def f32(v):
+    return struct.pack("<f", v)
+
+
+def i8(v):
+    return struct.pack("<b", v)
+
+
+def i16(v):
+    return struct.pack("<h", v)
+
+
+def i32(v):
+    return struct.pack("<i", v)
+
+
+# ---- kernel layout --------------------------------------------------------------------
+
+
+def coordinate(v):
+    """A kernel coordinate: a small integer, an integer up to 1024, or raw float bits."""
+    integer = v == v and abs(v) != float("inf") and v == int(v)
+    if integer and -48 <= v <= 47:
+        return bytes([int(v) + 48])
+    if integer and -1024 <= v <= 1024:
+        return bytes([96]) + i16(int(v))
+    return bytes([192]) + f32(v)
+
+
+def point(x, y):
+    return coordinate(x) + coordinate(y)
+
+
+def shape(vertices, position=(0, 0), vertex_count=None):
+    """A shape with current bounds; vertex_count, when given, is any int32."""
+    out = bytes([len(vertices)]) if len(vertices) < 16 else bytes([250]) + struct.pack("<H", len(vertices))
+    for v in vertices:
+        out += point(*v)
+    out += bytes([0]) if vertex_count is None else bytes([240]) + i32(vertex_count)
+    out += point(*position)
+    out += bytes([1])  # bounds current
+    return out
+
+
+def kernel_seed(a, b, probe=(0, 0), segments=((0, 0), (10, 10), (0, 10), (10, 0)),
+                count=0, entered=(5, 5), angle=(1, 0)):
+    out = shape(*a) + shape(*b) + point(*probe)
+    for s in segments:
+        out += point(*s)
+    out += bytes([0, count + 1])  # count = byte % (stored + 3) - 1
+    out += point(*entered)
+    out += bytes([0]) + coordinate(angle[0]) + bytes([0]) + coordinate(angle[1])
+    return out
+
+
+SQUARE = [(10, 10), (100, 10), (100, 100), (10, 100)]
+TRIANGLE = [(50, 50), (200, 10), (30, 10)]
+NAN = float("nan")
+INF = float("inf")
+
+KERNEL = {
+    "startup-scene": kernel_seed((SQUARE,), (TRIANGLE,), probe=(20, 90)),
+    "corner-touch": kernel_seed(([(0, 0), (100, 0), (100, 100), (0, 100)],),
+                                ([(100, 100), (120, 100), (110, 120)],),
+                                segments=((0, 0), (10, 0), (10, 0), (10, 10))),
+    "inside": kernel_seed(([(0, 0), (100, 0), (100, 100), (0, 100)], (3, 7)),
+                          ([(40, 40), (60, 40), (50, 60)], (-2, 5)), probe=(50, 50)),
+    "boxes-overlap-apart": kernel_seed(([(0, 0), (10, 0), (0, 10)],),
+                                       ([(10, 10), (10, 1), (1, 10)],),
+                                       segments=((0, 0), (10, 10), (6, 0), (10, 4))),
+    "pentagram": kernel_seed(([(0, -100), (59, 81), (-95, -31), (95, -31), (-59, 81)],),
+                             ([(-2, -2), (2, -2), (0, 3)],), probe=(0, 0)),
+    "not-finite": kernel_seed(([(NAN, 0), (10, INF), (0, 10)],), (TRIANGLE,), probe=(NAN, 1)),
+    "huge": kernel_seed(([(-1e30, -1e30), (1e30, -1e30), (1e30, 1e30)],),
+                        ([(1e9, 1e9), (1e9 + 128, 1e9), (1e9, 1e9 + 128)],),
+                        segments=((-1e38, 0), (1e38, 0), (0, -1e38), (0, 1e38))),
+    "count-past-storage": kernel_seed((SQUARE, (0, 0), 1000), (TRIANGLE, (0, 0), -5)),
+    "repeated-vertex": kernel_seed(([(20, 20), (20, 20)],), (TRIANGLE,), count=2, entered=(60, 60)),
+    "straight-on": kernel_seed(([(0, 0), (100, 0)],), (TRIANGLE,), count=2, entered=(200, 8)),
+    "angle-guard": kernel_seed((SQUARE,), (TRIANGLE,), angle=(-2, 0.001)),
+}
+
+# ---- editor layout --------------------------------------------------------------------
+
+LEFT, NO_MODIFIER, SHIFT, CTRL = 0, 0, 1, 2  # Button() and Shift() selector bytes
+
+
+def mode(index):
+    return bytes([0, index])
+
+
+def at_raw(x, y):
+    return bytes([224]) + f32(x) + f32(y)
+
+
+def at_shape(k, dx=0, dy=0, vertex=None):
+    """Near shape k: its Position, or vertex `vertex`, moved by (dx, dy) pixels."""
+    which = 0 if vertex is None else vertex * 2 + 1
+    return bytes([80 + k, which]) + i8(int(dx * 4)) + i8(int(dy * 4))
+
+
+def at_position_plus(k, x_index, y_index):
+    """Shape k's Position plus two of EventSource's fixed offsets, by index."""
+    return bytes([176 + k, x_index, y_index])
+
+
+def press(at, shift=NO_MODIFIER, button=LEFT):
+    return bytes([1, button, shift]) + at
+
+
+def move(at, button=LEFT):
+    return bytes([3, button, NO_MODIFIER]) + at
+
+
+def release(at):
+    return bytes([5, LEFT, NO_MODIFIER]) + at
+
+
+def burst(moves, kind, step=(0, 0), factor=0, button=LEFT):
+    """kind % 8 < 4: fixed steps (scale 1, 37, 1e4, 1e6 by kind % 4); else geometric about
+    the dragged shape's Position, growing (kind < 128) or shrinking by 1 + factor / 16."""
+    assert 1 <= moves <= 32
+    return bytes([6, moves - 1, button, NO_MODIFIER, kind]) + i8(step[0]) + i8(step[1]) + bytes([factor])
+
+
+EDITOR = {
+    "translate-out-to-the-range": press(at_shape(0))
+    + b"".join(burst(32, 2, step=(127, 60)) for _ in range(4)) + release(at_shape(0)),
+    "scale-up-then-down": press(at_shape(0, 10, 10), SHIFT) + burst(32, 4, factor=32)
+    + burst(32, 132, factor=32) + release(at_shape(0)),
+    "rotate-up-then-down": press(at_shape(1, 6, 3), CTRL) + burst(32, 4, factor=32)
+    + burst(32, 132, factor=32) + release(at_shape(1)),
+    "mirror-across-position": press(at_shape(0, 10, 10), SHIFT) + move(at_position_plus(0, 3, 3))
+    + move(at_position_plus(0, 4, 4)) + move(at_position_plus(0, 0, 0)) + move(at_position_plus(0, 5, 6))
+    + release(at_shape(0)),
+    "same-point-again-and-again": mode(0) + b"".join(press(at_raw(120, 80)) for _ in range(8)) + mode(2),
+    "back-onto-the-vertex-before": mode(0) + press(at_raw(20, 20)) + press(at_raw(40, 20))
+    + press(at_raw(30, 20)) + press(at_raw(20, 20)) + press(at_raw(60, 60)) + mode(2),
+    "flat-line-dragged": mode(1) + press(at_raw(10, 10)) + press(at_raw(50, 10)) + press(at_raw(90, 10))
+    + press(at_raw(130, 10)) + mode(2) + press(at_raw(70, 10), SHIFT) + burst(30, 4, factor=48),
+    "mode-change-mid-drag": press(at_shape(0)) + mode(0) + press(at_raw(200, 200)) + mode(2)
+    + burst(20, 1, step=(7, -3)) + release(at_raw(0, 0)),
+    "presses-at-the-range-edges": mode(0) + press(at_raw(1e30, 5)) + press(at_raw(1e8, 1e8))
+    + press(at_raw(-1e8, 1e8)) + press(at_raw(-1e8, -1e8)) + mode(2) + press(at_raw(0, 0), CTRL)
+    + burst(10, 4, factor=16),
+    # Button and Shift as raw 16-bit sets (selector 200): every bit held.
+    "any-buttons-and-modifiers": bytes([1, 200]) + i16(-1) + bytes([200]) + i16(-1) + at_shape(1)
+    + b"".join(move(at_shape(1, 3 * i, -2 * i), button=5) for i in range(6)),
+}
+
+
+def write(folder, seeds):
+    path = HERE / "corpus" / folder
+    path.mkdir(parents=True, exist_ok=True)
+    for old in path.iterdir():
+        old.unlink()
+    for name, data in seeds.items():
+        (path / name).write_bytes(data)
+
+
+if __name__ == "__main__":
+    write("kernel", KERNEL)
+    write("editor", EDITOR)
