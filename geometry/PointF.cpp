@@ -1,6 +1,14 @@
 #include "PointF.h"
 
 #include <cmath>
+#include <limits>
+
+// Coordinates past the range the editor keeps shapes in still get defined results: every
+// operation here is IEEE 754 arithmetic, where a double past the float range rounds to
+// the largest float or an infinity of its sign, infinities and NaNs propagate, and every
+// comparison with a NaN is false. So every kernel routine answers every input, the same
+// way on every run, and none converts a float to an integer.
+static_assert(std::numeric_limits<float>::is_iec559 && std::numeric_limits<double>::is_iec559);
 
 PointF AddPoints(const PointF& a, const PointF& b) {
     return {static_cast<float>(double{a.x} + double{b.x}),

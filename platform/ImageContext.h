@@ -10,6 +10,11 @@
 // on the pixels it names. Painting is aliased, so every pixel holds either the pen's or
 // the brush's colour. An image with a device pixel ratio above 1 gets the same picture
 // at its finer resolution, each surface pixel covering ratio x ratio image pixels.
+//
+// Coordinates may lie anywhere in the int range. Qt rasterises only within +-32767 and
+// clips larger paths in floating point first, so an edge from a vertex far off the image
+// still crosses it on the pixels the rules give, and a primitive wholly off the image
+// paints nothing; nothing needs clamping here.
 class ImageContext final : public DeviceContext {
 public:
     // Paints into `image`, which must outlive the context. The image may be replaced
