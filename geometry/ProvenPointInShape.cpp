@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 #include "PointInShape.h"
 
@@ -19,198 +20,107 @@
 // and PointInShape is certainly false when W = 0 and E + A < 0.1, and certainly true
 // when W != 0 and 2 pi |W| - E - A > 0.1.
 //
+// Sharing. The points of a group lie in one box G. A run of edges (a node of the tree)
+// whose box N lies at max-norm distance g > 0 from G is "far": for every point of the
+// group, every vector u of the run, and the whole path between them, is at least
+// rho = g - 2^-22 x (largest coordinate distance between G and N) long, the second
+// term covering the rounding of the subtraction (2^-24 of it per component). So one
+// bound per run, computed once from the two boxes, holds for each point separately.
+// Runs are accepted while that bound stays below kRunErrorBudget, else split; the
+// edges of a leaf that is not far are "near" and are examined point by point.
+//
 // Per-edge error. Where |dot| > 0.001, theta_k is the principal arc tangent of the
 // float cross and dot: rounding them to float turns the angle by at most 2^-24 rad,
 // and the constants 3.1415926535 and 6.283185307 add less than 3e-10 (kRoundingPerEdge).
 // Where |dot| <= 0.001 (the guard), theta_k is +-pi/2 or 0 whatever the angle; the
 // error is atan(|dot| / |cross|) <= 0.0011 / sqrt(|u_k|^2 |u_(k+1)|^2 - 0.0011^2), small
-// when both vectors are long. Near edges are examined one by one: a border hit is
-// reported as such, and a guard edge has its error measured from the exact angle.
-// For a run of edges whose box lies at distance g (in the max norm) from the point,
-// every |u| >= g less the rounding of the subtraction, so the run is charged its edge
-// count times the larger of the two bounds; runs are accepted only while that stays
-// below kRunErrorBudget, else split.
+// when both vectors are long. A far run is charged its edge count times the larger of
+// the two bounds at rho; a near edge is charged 2^-24 rad, or, under the guard, its
+// error measured from the exact angle.
 //
-// Winding number. The angles are tracked with a pseudo-angle (the "diamond angle",
-// a monotone map of the direction onto [0, 4) with a quarter turn worth exactly 1),
-// which needs one division instead of an arc tangent. For a run whose box excludes
-// the origin (with margin for rounding) the vectors stay within one open half-plane of
-// directions, so the run's turn is the principal difference of the pseudo-angles of its
-// end vectors; a single edge without a border hit turns by less than a half turn too.
-// Any piece whose turn comes within 1e-6 of a half turn, where rounding could pick the
-// wrong side, leaves the point unproven. The pieces add up to 4 W.
+// No border hit in a far run. Float dot <= 0 needs an exact dot below 2^-149; then the
+// foot of the perpendicular from the origin lies on the edge (or the angle is a right
+// one), so |cross| >= |u_(k+1) - u_k| x rho >= sqrt(2) rho^2, or |cross| ~ |u||u'| >=
+// rho^2. A far run has rho^2 >= 0.0016 (FarEdgeError refuses less), so its float cross
+// is far from 0. Border hits can only come from near edges, which test them with
+// PointInShape's own values.
+//
+// Winding number, exactly. W is the signed number of times the polygon's direction
+// passes angle 0, i.e. crosses the ray {y = 0, x > 0}, with "y >= 0" as the upper side.
+// Every float difference has the sign of the exact difference of the two floats, so
+// the comparisons below are exact:
+//  - a far run whose box lies above, below or left of G keeps every u in the open
+//    half-plane y > 0, y < 0 or x < 0: it never meets the ray and adds 0;
+//  - a far run right of G keeps every u in x > 0, where the direction passes angle 0
+//    exactly when the side of y changes: it adds [end y >= p.y] - [start y >= p.y];
+//  - a near edge from u to u' that changes the side adds +1 going up when
+//    cross(u, u') > 0, -1 going down when it is < 0; the cross product of two floats is
+//    exact in double up to one rounding, which keeps its sign, and a zero cross with a
+//    side change would mean the origin on the edge, a border hit already taken.
 //
 // Accumulation error. Each float addition errs by at most 2^-24 times the magnitude of
-// the running sum, which stays within max |partial sum of alpha| + E. The partial sums
-// of alpha are the unwrapped direction of u_m seen from u_0: at piece boundaries that is
-// pi/2 times the unwrapped pseudo-angle, within 0.15 rad, and inside a piece it moves
-// by less than a half turn more.
+// the running sum, which stays within max |partial sum of alpha| + E. The partial sum
+// up to u_m is the unwrapped direction of u_m seen from u_0: 2 pi C_m plus a difference
+// of two directions in [0, 2 pi), C_m being the crossings so far. C is tracked at every
+// piece boundary; inside a far run it moves by at most 1, so every partial sum stays
+// below 2 pi (largest |C| + 2).
 
 namespace {
 
 constexpr double kPi = 3.141592653589793;
-constexpr double kGuardDot = 0.001;          // SignedAngle's threshold on |dot|
-constexpr double kGuardDotBound = 0.0011;    // |exact dot| when the float dot passes it
-constexpr double kRoundingPerEdge = 7e-8;    // 2^-24 rad plus the constants' offset
-constexpr double kRunErrorBudget = 1e-2;     // largest error charged to one run
-constexpr double kHalfTurnMargin = 1e-6;     // in pseudo-angle units
-constexpr double kPseudoToRadian = kPi / 2;  // a quarter turn is 1 unit
-// The pseudo-angle strays from 2/pi x angle by at most 0.04528 (at about 22.5 degrees
-// into a quadrant), so a turn in radians and pi/2 x its pseudo-angle turn differ by at
-// most pi x 0.04528 = 0.1423.
-constexpr double kPseudoDeviation = 0.15;
+constexpr double kGuardDot = 0.001;        // SignedAngle's threshold on |dot|
+constexpr double kGuardDotBound = 0.0011;  // |exact dot| when the float dot passes it
+constexpr double kRoundingPerEdge = 7e-8;  // 2^-24 rad plus the constants' offset
+constexpr double kRunErrorBudget = 1e-2;   // largest error charged to one run
+constexpr double kOutsideSpread = 0.0999;  // a W = 0 sum within this stays below 0.1f
 constexpr double kUnitRoundoff = 0x1p-24 + 0x1p-52;
-constexpr double kRunMarginRatio = 0x1p-16;  // run gap against its farthest coordinate
 
-// Direction of (x, y) as a pseudo-angle in [0, 4), counter-clockwise in (x, y): the
-// quadrants map to [0, 1), [1, 2), [2, 3), [3, 4). Requires (x, y) != (0, 0).
-double PseudoAngle(double x, double y) {
-    if (y >= 0) {
-        return x >= 0 ? y / (x + y) : 1 + (-x) / (y - x);
-    }
-    return x < 0 ? 2 + (-y) / (-x - y) : 3 + x / (x - y);
+// SubtractPoints, CrossProduct and DotProduct, written out so that they inline: the
+// same double expressions, rounded to float where those round. The cross and dot are
+// also kept unrounded, for the exact sign and the guard's exact angle.
+PointF Difference(const PointF& a, const PointF& b) {
+    return {static_cast<float>(double{a.x} - double{b.x}),
+            static_cast<float>(double{a.y} - double{b.y})};
 }
 
-// Error bound of one edge whose vectors are both at least rho long.
-double FarEdgeError(double rho) {
-    const double rho4 = rho * rho * rho * rho;
-    const double floor = kGuardDotBound * kGuardDotBound;
-    if (rho4 <= 4 * floor) {
-        return kPi;
+// Error bound of one edge whose vectors are both at least rho long, from rho^2, or
+// infinity below rho^2 = 0.0016. There rho^4 >= 2 x 0.0011^2, so the guard bound
+// 0.0011 / sqrt(rho^4 - 0.0011^2) is at most sqrt(2) x 0.0011 / rho^2 < 0.0015557 / rho^2,
+// which spares a square root.
+double FarEdgeError(double rhoSquared) {
+    if (!(rhoSquared >= 0.0016)) {
+        return HUGE_VAL;
     }
-    return std::max(kRoundingPerEdge, kGuardDotBound / std::sqrt(rho4 - floor));
+    return std::max(kRoundingPerEdge, 0.0015557 / rhoSquared);
 }
 
-class WindingWalk {
-public:
-    WindingWalk(const OutlineTree& tree, const PointF& point)
-        : tree_(tree), point_(point), n_(static_cast<std::int32_t>(tree.vertices.size())) {}
-
-    ProvenContainment Run() {
-        boundary_ = Vector(0);
-        boundaryPseudo_ = PseudoAngle(boundary_.x, boundary_.y);
-        Visit(0);
-        if (onBorder_) return ProvenContainment::Inside;
-        if (unproven_) return ProvenContainment::Unproven;
-        return Verdict();
+// Error bound for a run of `edges` edges whose box N lies against the group's box G as
+// given, or infinity when it is too close to be taken whole: the boxes must be apart
+// in max norm by a gap, of which 2^-22 of the largest coordinate distance between them
+// is set aside for the rounding of the subtractions (2^-24 needed, the rest for the
+// double arithmetic here).
+double RunError(const OutlineBox& n, const OutlineBox& g, std::int32_t edges) {
+    const double gap =
+        std::max(std::max(double{n.minX} - double{g.maxX}, double{g.minX} - double{n.maxX}),
+                 std::max(double{n.minY} - double{g.maxY}, double{g.minY} - double{n.maxY}));
+    if (!(gap > 0)) {
+        return HUGE_VAL;
     }
-
-private:
-    // u_k for 0 <= k <= n, vertex n being vertex 0 again.
-    PointF Vector(std::int32_t k) const {
-        return SubtractPoints(tree_.vertices[static_cast<std::size_t>(k == n_ ? 0 : k)], point_);
+    const double farthest =
+        std::max(std::max(double{n.maxX} - double{g.minX}, double{g.maxX} - double{n.minX}),
+                 std::max(double{n.maxY} - double{g.minY}, double{g.maxY} - double{n.minY}));
+    const double rho = gap - 0x1p-22 * farthest;
+    if (!(rho > 0)) {
+        return HUGE_VAL;
     }
+    return FarEdgeError(rho * rho) * edges;
+}
 
-    void Visit(std::int32_t index) {
-        const OutlineNode& node = tree_.nodes[static_cast<std::size_t>(index)];
-        const double runError = RunError(node.box, node.edgeCount);
-        if (runError <= kRunErrorBudget) {
-            angleError_ += runError;
-            TurnTo(Vector(node.firstEdge + node.edgeCount));
-            return;
-        }
-        if (node.secondChild < 0) {
-            for (std::int32_t k = node.firstEdge; k < node.firstEdge + node.edgeCount; ++k) {
-                if (!VisitEdge(k)) return;
-            }
-            return;
-        }
-        Visit(index + 1);
-        if (onBorder_ || unproven_) return;
-        Visit(node.secondChild);
-    }
-
-    // Error bound for a run of `edges` edges with this box: the per-edge bound times the
-    // edge count, or infinity when the box is too close to the point to be taken whole.
-    double RunError(const OutlineBox& box, std::int32_t edges) const {
-        const double px = point_.x;
-        const double py = point_.y;
-        const double gapX = std::max(double{box.minX} - px, px - double{box.maxX});
-        const double gapY = std::max(double{box.minY} - py, py - double{box.maxY});
-        const double gap = std::max(gapX, gapY);
-        if (!(gap > 0)) {
-            return HUGE_VAL;
-        }
-        const double farthest =
-            std::max(std::max(std::fabs(double{box.minX} - px), std::fabs(double{box.maxX} - px)),
-                     std::max(std::fabs(double{box.minY} - py), std::fabs(double{box.maxY} - py)));
-        if (!(gap > kRunMarginRatio * farthest)) {
-            return HUGE_VAL;
-        }
-        // Each u differs from the exact difference by at most 2^-24 of it per component.
-        return FarEdgeError(gap - 0x1p-22 * farthest) * edges;
-    }
-
-    // Edge k, near the point, with PointInShape's own float values; its start vector is
-    // the current boundary. Returns false once the walk is decided or unproven.
-    bool VisitEdge(std::int32_t k) {
-        const PointF from = boundary_;
-        const PointF to = Vector(k + 1);
-        const float cross = CrossProduct(from, to);
-        const float dot = DotProduct(from, to);
-        if (cross == 0.0f && dot <= 0.0f) {
-            onBorder_ = true;
-            return false;
-        }
-        if (std::fabs(double{dot}) <= kGuardDot) {
-            const double exactCross = double{from.x} * double{to.y} - double{from.y} * double{to.x};
-            const double exactDot = double{from.x} * double{to.x} + double{from.y} * double{to.y};
-            angleError_ += std::fabs(SignedAngle(cross, dot) - std::atan2(exactCross, exactDot));
-            angleError_ += 1e-12;
-        } else {
-            angleError_ += kRoundingPerEdge;
-        }
-        TurnTo(to);
-        return !unproven_;
-    }
-
-    // Moves the boundary to `to`, adding the turn from the current boundary.
-    void TurnTo(const PointF& to) {
-        const double pseudo = PseudoAngle(to.x, to.y);
-        double turn = pseudo - boundaryPseudo_;
-        if (turn > 2) turn -= 4;
-        if (turn < -2) turn += 4;
-        if (!(std::fabs(turn) < 2 - kHalfTurnMargin)) {
-            unproven_ = true;
-            return;
-        }
-        boundary_ = to;
-        boundaryPseudo_ = pseudo;
-        pseudo_ += turn;
-        largestPseudo_ = std::max(largestPseudo_, std::fabs(pseudo_));
-    }
-
-    ProvenContainment Verdict() const {
-        const double winding = std::nearbyint(pseudo_ / 4);
-        if (!(std::fabs(pseudo_ - 4 * winding) < 1e-6)) {
-            return ProvenContainment::Unproven;
-        }
-        const double largestPartial =
-            kPseudoToRadian * largestPseudo_ + kPseudoDeviation + kPi + angleError_;
-        const double additions = static_cast<double>(n_) * kUnitRoundoff;
-        if (!(additions < 0.5)) {
-            return ProvenContainment::Unproven;
-        }
-        const double accumulation = (additions * largestPartial + n_ * 0x1p-149) / (1 - additions);
-        const double spread = angleError_ + accumulation;
-        if (winding == 0) {
-            return spread < 0.0999 ? ProvenContainment::Outside : ProvenContainment::Unproven;
-        }
-        return 2 * kPi * std::fabs(winding) - spread > 0.1001 ? ProvenContainment::Inside
-                                                              : ProvenContainment::Unproven;
-    }
-
-    const OutlineTree& tree_;
-    PointF point_;
-    std::int32_t n_;
-    PointF boundary_;            // u at the end of the pieces walked so far
-    double boundaryPseudo_ = 0;  // its pseudo-angle
-    double pseudo_ = 0;          // unwrapped pseudo-angle of boundary_, from u_0
-    double largestPseudo_ = 0;   // its largest magnitude at a piece boundary
-    double angleError_ = 0;      // bound on |sum of theta - sum of alpha| so far
-    bool onBorder_ = false;
-    bool unproven_ = false;
-};
+// True when the +x ray from a point of G can cross a run with box N, which lies apart
+// from G: N is neither wholly left of G, nor wholly above or below it.
+bool MayCrossRay(const OutlineBox& n, const OutlineBox& g) {
+    return !(n.maxX < g.minX) && !(n.minY > g.maxY) && !(n.maxY < g.minY);
+}
 
 bool InStoredBox(const PointF& point, const Shape& shape) {
     if (point.x < shape.BoundsMin.x) return false;
@@ -220,21 +130,151 @@ bool InStoredBox(const PointF& point, const Shape& shape) {
     return true;
 }
 
+bool BoxMissesStoredBox(const OutlineBox& box, const Shape& shape) {
+    return box.maxX < shape.BoundsMin.x || box.maxY < shape.BoundsMin.y ||
+           box.minX > shape.BoundsMax.x || box.minY > shape.BoundsMax.y;
+}
+
+bool WithinLimit(float v) { return std::fabs(v) <= kOutlineTreeCoordinateLimit; }
+
+// The running tallies of one point's proof.
+struct Tally {
+    std::int32_t crossings = 0;         // signed crossings of the +x ray so far
+    std::int32_t largestCrossings = 0;  // largest |crossings| at a piece boundary
+    std::int32_t plainEdges = 0;        // near edges off the guard, 2^-24 rad each
+    double guardError = 0;              // the near edges under the guard, measured
+};
+
+// Edges first .. first + count - 1 seen from `point`, with PointInShape's own float
+// values. Returns false on a border hit, which decides PointInShape at once. The usual
+// edge takes no branch: the border rule and the guard both need a zero cross or a small
+// dot, and the side change is counted arithmetically.
+bool AddNearEdges(const OutlineTree& tree, const PointF& point, std::int32_t first,
+                  std::int32_t count, Tally& tally) {
+    const auto n = static_cast<std::int32_t>(tree.vertices.size());
+    tally.plainEdges += count;
+    PointF from = Difference(tree.vertices[static_cast<std::size_t>(first)], point);
+    for (std::int32_t k = first; k < first + count; ++k) {
+        const std::int32_t next = k + 1 == n ? 0 : k + 1;
+        const PointF to = Difference(tree.vertices[static_cast<std::size_t>(next)], point);
+        const double exactCross = double{from.x} * double{to.y} - double{from.y} * double{to.x};
+        const double exactDot = double{from.x} * double{to.x} + double{from.y} * double{to.y};
+        const auto cross = static_cast<float>(exactCross);
+        const auto dot = static_cast<float>(exactDot);
+        if (cross == 0.0f || std::fabs(double{dot}) <= kGuardDot) [[unlikely]] {
+            if (cross == 0.0f && dot <= 0.0f) {
+                return false;
+            }
+            if (std::fabs(double{dot}) <= kGuardDot) {
+                --tally.plainEdges;
+                tally.guardError +=
+                    std::fabs(SignedAngle(cross, dot) - std::atan2(exactCross, exactDot)) + 1e-12;
+            }
+        }
+        const bool fromUp = from.y >= 0.0f;
+        const bool toUp = to.y >= 0.0f;
+        tally.crossings += static_cast<std::int32_t>(!fromUp && toUp && exactCross > 0) -
+                           static_cast<std::int32_t>(fromUp && !toUp && exactCross < 0);
+        tally.largestCrossings = std::max(tally.largestCrossings, std::abs(tally.crossings));
+        from = to;
+    }
+    return true;
+}
+
 }  // namespace
+
+void GroupContainmentProof::Focus(const Shape& shape, const OutlineTree& tree,
+                                  const OutlineBox& box) {
+    shape_ = &shape;
+    tree_ = &tree;
+    box_ = box;
+    farError_ = 0;
+    pieces_.clear();
+    outside_ = BoxMissesStoredBox(box, shape) || UsedVertexCount(shape) < 3;
+    usable_ = !tree.nodes.empty() &&
+              static_cast<std::int32_t>(tree.vertices.size()) == UsedVertexCount(shape) &&
+              WithinLimit(box.minX) && WithinLimit(box.minY) && WithinLimit(box.maxX) &&
+              WithinLimit(box.maxY);
+    if (outside_ || !usable_) {
+        return;
+    }
+    Collect(0);
+}
+
+void GroupContainmentProof::Collect(std::int32_t nodeIndex) {
+    if (!(farError_ < kOutsideSpread)) {
+        return;  // no point of the group can be proven any more
+    }
+    const OutlineNode& node = tree_->nodes[static_cast<std::size_t>(nodeIndex)];
+    const double runError = RunError(node.box, box_, node.edgeCount);
+    if (runError <= kRunErrorBudget) {
+        farError_ += runError;
+        if (MayCrossRay(node.box, box_)) {
+            const auto n = static_cast<std::int32_t>(tree_->vertices.size());
+            const std::int32_t last = (node.firstEdge + node.edgeCount) % n;
+            pieces_.push_back({node.firstEdge, node.edgeCount,
+                               tree_->vertices[static_cast<std::size_t>(node.firstEdge)].y,
+                               tree_->vertices[static_cast<std::size_t>(last)].y, false});
+        }
+        return;
+    }
+    if (node.secondChild < 0) {
+        if (!pieces_.empty() && pieces_.back().near &&
+            pieces_.back().firstEdge + pieces_.back().edgeCount == node.firstEdge) {
+            pieces_.back().edgeCount += node.edgeCount;  // one stretch of near edges
+        } else {
+            pieces_.push_back({node.firstEdge, node.edgeCount, 0.0f, 0.0f, true});
+        }
+        return;
+    }
+    Collect(nodeIndex + 1);
+    Collect(node.secondChild);
+}
+
+ProvenContainment GroupContainmentProof::Prove(const PointF& point) const {
+    if (outside_ || !InStoredBox(point, *shape_)) {
+        return ProvenContainment::Outside;
+    }
+    if (!usable_ || !(farError_ < kOutsideSpread)) {
+        return ProvenContainment::Unproven;
+    }
+    Tally tally;
+    for (const Piece& piece : pieces_) {
+        if (piece.near) {
+            if (!AddNearEdges(*tree_, point, piece.firstEdge, piece.edgeCount, tally)) {
+                return ProvenContainment::Inside;
+            }
+            continue;
+        }
+        tally.crossings += static_cast<std::int32_t>(piece.endY >= point.y) -
+                           static_cast<std::int32_t>(piece.startY >= point.y);
+        tally.largestCrossings = std::max(tally.largestCrossings, std::abs(tally.crossings));
+    }
+    const double error = farError_ + tally.plainEdges * kRoundingPerEdge + tally.guardError;
+    return Verdict(tally.crossings, tally.largestCrossings, error);
+}
+
+ProvenContainment GroupContainmentProof::Verdict(std::int32_t crossings,
+                                                 std::int32_t largestCrossings,
+                                                 double error) const {
+    const auto n = static_cast<double>(tree_->vertices.size());
+    const double largestPartial = 2 * kPi * (largestCrossings + 2) + error;
+    const double additions = n * kUnitRoundoff;
+    if (!(additions < 0.5)) {
+        return ProvenContainment::Unproven;
+    }
+    const double accumulation = (additions * largestPartial + n * 0x1p-149) / (1 - additions);
+    const double spread = error + accumulation;
+    if (crossings == 0) {
+        return spread < kOutsideSpread ? ProvenContainment::Outside : ProvenContainment::Unproven;
+    }
+    return 2 * kPi * std::abs(crossings) - spread > 0.1001 ? ProvenContainment::Inside
+                                                           : ProvenContainment::Unproven;
+}
 
 ProvenContainment ProvePointInShape(const PointF& point, const Shape& shape,
                                     const OutlineTree& tree) {
-    if (!InStoredBox(point, shape)) {
-        return ProvenContainment::Outside;
-    }
-    if (UsedVertexCount(shape) < 3) {
-        return ProvenContainment::Outside;
-    }
-    if (tree.nodes.empty() ||
-        static_cast<std::int32_t>(tree.vertices.size()) != UsedVertexCount(shape) ||
-        !(std::fabs(point.x) <= kOutlineTreeCoordinateLimit) ||
-        !(std::fabs(point.y) <= kOutlineTreeCoordinateLimit)) {
-        return ProvenContainment::Unproven;
-    }
-    return WindingWalk(tree, point).Run();
+    GroupContainmentProof proof;
+    proof.Focus(shape, tree, {point.x, point.y, point.x, point.y});
+    return proof.Prove(point);
 }
