@@ -1,70 +1,16 @@
 #include "ImageContext.h"
 
-#include <QPainter>
-#include <QPainterPath>
-#include <QPainterPathStroker>
-
+#include <cmath>
 #include <optional>
+
+#include "PainterRaster.h"
 
 namespace {
 
-// Width of the context's one pen, in surface pixels.
-constexpr double PenWidth = 1.0;
+constexpr std::uint32_t PenPixel = 0xFF000000;
 
-QColor PenColor() { return Qt::black; }
-
-// Integer coordinates name pixels; their centres lie half a pixel further on. Paths run
-// through the centres, so a pen line through (x, y) always covers pixel (x, y).
-QPointF PixelCentre(const GdiPoint& point) { return QPointF(point.x + 0.5, point.y + 0.5); }
-
-// The box through the centres of its outermost pixels: the pen runs there, so that
-// the border stays on left..right-1, top..bottom-1. Worked in double, since an int box
-// may span more than the int range.
-QRectF PenBox(int left, int top, int right, int bottom) {
-    const double width = static_cast<double>(right) - left - 1.0;
-    const double height = static_cast<double>(bottom) - top - 1.0;
-    return QRectF(left + 0.5, top + 0.5, width, height);
-}
-
-QPainterPath PolylinePath(std::span<const GdiPoint> points, bool closed) {
-    QPainterPath path;
-    path.setFillRule(Qt::OddEvenFill);
-    if (points.empty()) {
-        return path;
-    }
-    path.moveTo(PixelCentre(points.front()));
-    for (const GdiPoint& point : points.subspan(1)) {
-        path.lineTo(PixelCentre(point));
-    }
-    if (closed) {
-        path.closeSubpath();
-    }
-    return path;
-}
-
-// The area the pen covers along `path`: every point within half the pen width of it.
-// Round joins and caps make that exact, so a pixel is painted exactly when its centre
-// (or, on a finer image, the centre of its part) lies that close to the path. The area
-// is filled rather than stroked, which keeps Qt's one-pixel fast path, with its own
-// rounding, out of the picture at every device pixel ratio.
-QPainterPath PenArea(const QPainterPath& path) {
-    QPainterPathStroker stroker;
-    stroker.setWidth(PenWidth);
-    stroker.setCapStyle(Qt::RoundCap);
-    stroker.setJoinStyle(Qt::RoundJoin);
-    return stroker.createStroke(path);
-}
-
-// Fills `path` with `fill` (if any), then draws its border with the pen, in one
-// aliased painter that lives for this primitive only.
-void PaintPath(QImage& image, const QPainterPath& path, const std::optional<QColor>& fill) {
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    if (fill) {
-        painter.fillPath(path, *fill);
-    }
-    painter.fillPath(PenArea(path), PenColor());
-}
+// Half the width of the context's one pen, in surface pixels.
+constexpr double PenHalfWidth = 0.5;
 
 }  // namespace
 
@@ -74,24 +20,103 @@ QColor ToQColor(ColorRef color) {
                   static_cast<int>((bits >> 16) & 0xFFu));
 }
 
+std::uint32_t ToPixel(ColorRef color) {
+    const auto bits = static_cast<std::uint32_t>(color);
+    return 0xFF000000u | ((bits & 0xFFu) << 16) | (bits & 0xFF00u) | ((bits >> 16) & 0xFFu);
+}
+
 ImageContext::ImageContext(QImage& image) : image_(image) {}
 
+// Opaque colours have the same 32-bit value in all three formats.
+bool ImageContext::PaintsPixelsDirectly() const {
+    const QImage::Format format = image_.format();
+    return format == QImage::Format_RGB32 || format == QImage::Format_ARGB32 ||
+           format == QImage::Format_ARGB32_Premultiplied;
+}
+
+PixelTarget ImageContext::Target() {
+    return {reinterpret_cast<std::uint32_t*>(image_.bits()), image_.width(), image_.height(),
+            image_.bytesPerLine() / 4};
+}
+
+// The pixel centres of `points` in device pixels; int32 coordinates times a ratio stay
+// exact or nearly so in double.
+std::span<const DevicePoint> ImageContext::ToDevice(std::span<const GdiPoint> points) {
+    const double ratio = image_.devicePixelRatio();
+    devicePoints_.resize(points.size());
+    for (std::size_t k = 0; k < points.size(); ++k) {
+        devicePoints_[k] = {(points[k].x + 0.5) * ratio, (points[k].y + 0.5) * ratio};
+    }
+    return devicePoints_;
+}
+
+void ImageContext::PaintOutline(std::span<const GdiPoint> points, bool closed,
+                                const std::optional<ColorRef>& fill) {
+    if (points.empty()) return;
+    if (!PaintsPixelsDirectly()) {
+        PaintPathWithPainter(image_, OutlinePath(points, closed),
+                             fill ? std::optional<QColor>(ToQColor(*fill)) : std::nullopt);
+        return;
+    }
+    const PixelTarget target = Target();
+    const std::span<const DevicePoint> path = ToDevice(points);
+    if (fill) filler_.Fill(target, path, ToPixel(*fill));
+    PaintPen(target, path, closed, PenHalfWidth * image_.devicePixelRatio(), PenPixel);
+}
+
 void ImageContext::PaintRectangle(int left, int top, int right, int bottom, ColorRef fill) {
-    QPainterPath path;
-    path.addRect(PenBox(left, top, right, bottom));
-    PaintPath(image_, path, ToQColor(fill));
+    if (right <= left || bottom <= top) return;
+    if (!PaintsPixelsDirectly()) {
+        PaintPathWithPainter(image_, RectanglePath(left, top, right, bottom), ToQColor(fill));
+        return;
+    }
+    // The corners through the centres of the outermost pixels, in double: right - 1 may
+    // leave the int range.
+    const double ratio = image_.devicePixelRatio();
+    const double x0 = (left + 0.5) * ratio;
+    const double y0 = (top + 0.5) * ratio;
+    const double x1 = (right - 0.5) * ratio;
+    const double y1 = (bottom - 0.5) * ratio;
+    const DevicePoint corners[] = {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
+    const PixelTarget target = Target();
+    filler_.Fill(target, corners, ToPixel(fill));
+    PaintPen(target, corners, true, PenHalfWidth * ratio, PenPixel);
 }
 
 void ImageContext::PaintPolygon(std::span<const GdiPoint> points, ColorRef fill) {
-    PaintPath(image_, PolylinePath(points, true), ToQColor(fill));
+    PaintOutline(points, true, fill);
 }
 
 void ImageContext::PaintPolyline(std::span<const GdiPoint> points) {
-    PaintPath(image_, PolylinePath(points, false), std::nullopt);
+    PaintOutline(points, false, std::nullopt);
 }
 
 void ImageContext::PaintEllipse(int left, int top, int right, int bottom, ColorRef fill) {
-    QPainterPath path;
-    path.addEllipse(PenBox(left, top, right, bottom));
-    PaintPath(image_, path, ToQColor(fill));
+    if (right <= left || bottom <= top) return;
+    const double boxWidth = static_cast<double>(right) - left;
+    const double boxHeight = static_cast<double>(bottom) - top;
+    const bool small =
+        boxWidth <= EllipseStamps::LargestBox && boxHeight <= EllipseStamps::LargestBox;
+    if (!small || !PaintsPixelsDirectly()) {
+        PaintPathWithPainter(image_, EllipsePath(left, top, right, bottom), ToQColor(fill));
+        return;
+    }
+    // The box's top-left corner in device pixels: the pixel that holds it, and where
+    // within that pixel it lies.
+    const double ratio = image_.devicePixelRatio();
+    const double cornerX = left * ratio;
+    const double cornerY = top * ratio;
+    const double originX = std::floor(cornerX);
+    const double originY = std::floor(cornerY);
+    const PixelTarget target = Target();
+    // Wholly off the image: the picture stays within the box.
+    if (originX >= target.width || originY >= target.height || (left + boxWidth) * ratio < 0.0 ||
+        (top + boxHeight) * ratio < 0.0) {
+        return;
+    }
+    const EllipseStamp& stamp =
+        stamps_.Find(static_cast<int>(boxWidth), static_cast<int>(boxHeight), ratio,
+                     cornerX - originX, cornerY - originY);
+    PaintStamp(target, stamp, static_cast<long long>(originX), static_cast<long long>(originY),
+               ToPixel(fill), PenPixel);
 }

@@ -1,8 +1,12 @@
 #pragma once
 
 #include <QImage>
+#include <optional>
+#include <vector>
 
+#include "EllipseStamp.h"
 #include "Gdi.h"
+#include "PixelRaster.h"
 
 // A device context that paints into a QImage, with GDI's pixel rules: the integer
 // coordinate (x, y) names the pixel whose top-left corner it is, boxes exclude their
@@ -11,10 +15,16 @@
 // the brush's colour. An image with a device pixel ratio above 1 gets the same picture
 // at its finer resolution, each surface pixel covering ratio x ratio image pixels.
 //
-// Coordinates may lie anywhere in the int range. Qt rasterises only within +-32767 and
-// clips larger paths in floating point first, so an edge from a vertex far off the image
-// still crosses it on the pixels the rules give, and a primitive wholly off the image
-// paints nothing; nothing needs clamping here.
+// Paths run through the pixel centres. A device pixel takes the pen exactly when its
+// centre lies within half a surface pixel of the path, touching counts (round caps and
+// joins), and the brush when its centre lies inside the outline by the even-odd rule;
+// both are decided in double arithmetic, straight into the pixels of a 32-bit image
+// (RGB32 or ARGB32, premultiplied or not). Images of other formats are painted through
+// QPainter, to the same rules up to Qt's fixed-point and curve approximation. Ellipses
+// are QPainter's pictures, drawn once per box size and phase and then copied.
+//
+// Coordinates may lie anywhere in the int range: every primitive is clipped to the image
+// in double arithmetic, and one wholly off the image paints nothing.
 class ImageContext final : public DeviceContext {
 public:
     // Paints into `image`, which must outlive the context. The image may be replaced
@@ -22,21 +32,35 @@ public:
     explicit ImageContext(QImage& image);
 
     // The box, border included, covers exactly the pixels left..right-1, top..bottom-1.
+    // An empty box (right <= left or bottom <= top) paints nothing.
     void PaintRectangle(int left, int top, int right, int bottom, ColorRef fill) override;
 
     // Even-odd fill; the border joins the points and closes back to the first. Two
-    // points give a line segment.
+    // points give a line segment, one point a dot the pen's width across.
     void PaintPolygon(std::span<const GdiPoint> points, ColorRef fill) override;
 
-    // Joins consecutive points; both end pixels are painted.
+    // Joins consecutive points; both end pixels are painted. One point gives a dot.
     void PaintPolyline(std::span<const GdiPoint> points) override;
 
-    // The ellipse inscribed in the box, border included, within the box's pixels.
+    // The ellipse inscribed in the box, border included, within the box's pixels. An
+    // empty box paints nothing.
     void PaintEllipse(int left, int top, int right, int bottom, ColorRef fill) override;
 
 private:
+    bool PaintsPixelsDirectly() const;
+    PixelTarget Target();
+    std::span<const DevicePoint> ToDevice(std::span<const GdiPoint> points);
+    void PaintOutline(std::span<const GdiPoint> points, bool closed,
+                      const std::optional<ColorRef>& fill);
+
     QImage& image_;
+    std::vector<DevicePoint> devicePoints_;  // kept, so that painting allocates nothing
+    EvenOddFiller filler_;
+    EllipseStamps stamps_;
 };
 
 // The colour `color` (0x00BBGGRR) as an opaque QColor; the high byte is ignored.
 QColor ToQColor(ColorRef color);
+
+// The colour `color` (0x00BBGGRR) as an opaque 32-bit pixel 0xFFRRGGBB.
+std::uint32_t ToPixel(ColorRef color);

@@ -1,0 +1,84 @@
+#include "EllipseStamp.h"
+
+#include <QImage>
+#include <QTransform>
+#include <algorithm>
+#include <cmath>
+
+#include "PainterRaster.h"
+
+namespace {
+
+constexpr QRgb BrushMarker = 0xFFFFFFFF;
+constexpr QRgb PenMarker = 0xFF000000;
+
+// Draws the stamp's ellipse with the painter code, as the image context would at the
+// stamp's phase, onto a transparent image, and reads back which pixel took what.
+EllipseStamp Draw(int boxWidth, int boxHeight, double ratio, double phaseX, double phaseY) {
+    EllipseStamp stamp{boxWidth, boxHeight, ratio, phaseX, phaseY, 0, 0, {}};
+    // The picture stays within the box, which spans [phase, phase + side x ratio].
+    stamp.width = static_cast<int>(std::ceil(phaseX + boxWidth * ratio));
+    stamp.height = static_cast<int>(std::ceil(phaseY + boxHeight * ratio));
+    QImage image(stamp.width, stamp.height, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QTransform transform;
+    transform.translate(phaseX, phaseY);
+    transform.scale(ratio, ratio);
+    PaintPathWithPainter(image, EllipsePath(0, 0, boxWidth, boxHeight), QColor(BrushMarker),
+                         transform);
+    stamp.marks.resize(static_cast<std::size_t>(stamp.width) * stamp.height);
+    for (int y = 0; y < stamp.height; ++y) {
+        for (int x = 0; x < stamp.width; ++x) {
+            const QRgb pixel = image.pixel(x, y);
+            stamp.marks[static_cast<std::size_t>(y) * stamp.width + x] =
+                pixel == PenMarker     ? EllipseStamp::Pen
+                : pixel == BrushMarker ? EllipseStamp::Brush
+                                       : EllipseStamp::Untouched;
+        }
+    }
+    return stamp;
+}
+
+bool IsOf(const EllipseStamp& stamp, int boxWidth, int boxHeight, double ratio, double phaseX,
+          double phaseY) {
+    return stamp.boxWidth == boxWidth && stamp.boxHeight == boxHeight && stamp.ratio == ratio &&
+           stamp.phaseX == phaseX && stamp.phaseY == phaseY;
+}
+
+}  // namespace
+
+const EllipseStamp& EllipseStamps::Find(int boxWidth, int boxHeight, double ratio, double phaseX,
+                                        double phaseY) {
+    if (lastHit_ < stamps_.size() &&
+        IsOf(stamps_[lastHit_], boxWidth, boxHeight, ratio, phaseX, phaseY)) {
+        return stamps_[lastHit_];
+    }
+    for (std::size_t k = 0; k < stamps_.size(); ++k) {
+        if (IsOf(stamps_[k], boxWidth, boxHeight, ratio, phaseX, phaseY)) {
+            lastHit_ = k;
+            return stamps_[k];
+        }
+    }
+    if (stamps_.size() == Capacity) stamps_.erase(stamps_.begin());
+    stamps_.push_back(Draw(boxWidth, boxHeight, ratio, phaseX, phaseY));
+    lastHit_ = stamps_.size() - 1;
+    return stamps_.back();
+}
+
+void PaintStamp(const PixelTarget& target, const EllipseStamp& stamp, long long x, long long y,
+                std::uint32_t fill, std::uint32_t pen) {
+    const long long firstRow = std::max(0LL, -y);
+    const long long lastRow = std::min<long long>(stamp.height, target.height - y);
+    const long long firstColumn = std::max(0LL, -x);
+    const long long lastColumn = std::min<long long>(stamp.width, target.width - x);
+    for (long long row = firstRow; row < lastRow; ++row) {
+        const std::uint8_t* marks = stamp.marks.data() + row * stamp.width;
+        std::uint32_t* pixels = target.pixels + (y + row) * target.stride + x;
+        for (long long column = firstColumn; column < lastColumn; ++column) {
+            const std::uint8_t mark = marks[column];
+            if (mark != EllipseStamp::Untouched) {
+                pixels[column] = mark == EllipseStamp::Pen ? pen : fill;
+            }
+        }
+    }
+}

@@ -1,0 +1,252 @@
+#include "PixelRaster.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+constexpr double Infinity = std::numeric_limits<double>::infinity();
+
+// The indices first..last of the pixels whose centre i + 0.5 lies in [lo, hi], clipped to
+// 0..size-1; false when none does. Clipping in double first keeps any position safe to
+// convert.
+bool ClosedCentreRange(double lo, double hi, int size, int& first, int& last) {
+    const double from = std::max(std::ceil(lo - 0.5), 0.0);
+    const double to = std::min(std::floor(hi - 0.5), size - 1.0);
+    if (!(from <= to)) return false;
+    first = static_cast<int>(from);
+    last = static_cast<int>(to);
+    return true;
+}
+
+// As ClosedCentreRange, for centres in the half-open [lo, hi).
+bool HalfOpenCentreRange(double lo, double hi, int size, int& first, int& last) {
+    const double from = std::max(std::ceil(lo - 0.5), 0.0);
+    const double to = std::min(std::ceil(hi - 0.5) - 1.0, size - 1.0);
+    if (!(from <= to)) return false;
+    first = static_cast<int>(from);
+    last = static_cast<int>(to);
+    return true;
+}
+
+void FillClippedSpan(const PixelTarget& target, int y, int first, int last, std::uint32_t color) {
+    std::uint32_t* row = target.pixels + static_cast<std::ptrdiff_t>(y) * target.stride;
+    std::fill(row + first, row + last + 1, color);
+}
+
+// The stretch [lo, hi] of a horizontal line that lies in a convex area, grown part by part.
+struct Stretch {
+    double lo = Infinity;
+    double hi = -Infinity;
+
+    void Add(double from, double to) {
+        lo = std::min(lo, from);
+        hi = std::max(hi, to);
+    }
+};
+
+// One segment's capsule: the points within `halfWidth` of the segment from a to b.
+class Capsule {
+public:
+    Capsule(DevicePoint a, DevicePoint b, double halfWidth) : a_(a), b_(b), h_(halfWidth) {
+        const double dx = b.x - a.x;
+        const double dy = b.y - a.y;
+        const double length2 = dx * dx + dy * dy;
+        band_ = length2 > 0.0;
+        if (!band_) return;
+        // The band is the points X = a + (u, v) within h of the segment's line,
+        // |dx v - dy u| <= h |d|, whose foot lies on the segment, 0 <= dx u + dy v <= |d|^2.
+        // On the line at height v each bound is linear in v; the quotients are taken once.
+        const double reach = halfWidth * std::sqrt(length2);
+        if (dy != 0.0) {
+            crossSlope_ = dx / dy;
+            crossHalf_ = reach / std::abs(dy);
+        } else {
+            crossSlope_ = 0.0;
+            crossHalf_ = Infinity;
+            bandRows_ = halfWidth;
+        }
+        if (dx != 0.0) {
+            footSlope_ = -dy / dx;
+            footFrom_ = std::min(0.0, length2 / dx);
+            footTo_ = std::max(0.0, length2 / dx);
+        } else {
+            footSlope_ = 0.0;
+            footFrom_ = -Infinity;
+            footTo_ = Infinity;
+            bandRows_ = std::abs(dy) / 2.0;
+            bandMiddle_ = dy / 2.0;
+        }
+    }
+
+    double Top() const { return std::min(a_.y, b_.y) - h_; }
+    double Bottom() const { return std::max(a_.y, b_.y) + h_; }
+    double Left() const { return std::min(a_.x, b_.x) - h_; }
+    double Right() const { return std::max(a_.x, b_.x) + h_; }
+
+    // Where the line at height y runs through the capsule; empty (lo > hi) if it misses.
+    // The capsule is convex and the union of the two end discs and the band between
+    // them, so the stretch is the hull of the three parts' stretches.
+    Stretch Across(double y) const {
+        Stretch stretch;
+        AddDisc(stretch, a_, y);
+        AddDisc(stretch, b_, y);
+        if (band_) AddBand(stretch, y - a_.y);
+        return stretch;
+    }
+
+private:
+    void AddDisc(Stretch& stretch, DevicePoint centre, double y) const {
+        const double dy = y - centre.y;
+        const double left = h_ * h_ - dy * dy;
+        if (left < 0.0) return;
+        const double half = std::sqrt(left);
+        stretch.Add(centre.x - half, centre.x + half);
+    }
+
+    // A horizontal or vertical segment's band is a box: its rows are those within
+    // bandRows_ of bandMiddle_, and the one of the two ranges below that is unbounded
+    // then holds for every u.
+    void AddBand(Stretch& stretch, double v) const {
+        if (std::abs(v - bandMiddle_) > bandRows_) return;
+        const double cross = v * crossSlope_;
+        double lo = cross - crossHalf_;
+        double hi = cross + crossHalf_;
+        const double foot = v * footSlope_;
+        lo = std::max(lo, foot + footFrom_);
+        hi = std::min(hi, foot + footTo_);
+        if (lo <= hi) stretch.Add(a_.x + lo, a_.x + hi);
+    }
+
+    DevicePoint a_;
+    DevicePoint b_;
+    double h_;
+    bool band_ = false;
+    double crossSlope_ = 0.0;
+    double crossHalf_ = 0.0;
+    double footSlope_ = 0.0;
+    double footFrom_ = 0.0;
+    double footTo_ = 0.0;
+    double bandMiddle_ = 0.0;
+    double bandRows_ = Infinity;
+};
+
+void PaintCapsule(const PixelTarget& target, const Capsule& capsule, std::uint32_t color) {
+    if (capsule.Right() < 0.0 || capsule.Left() > target.width) return;
+    int firstRow = 0;
+    int lastRow = 0;
+    if (!ClosedCentreRange(capsule.Top(), capsule.Bottom(), target.height, firstRow, lastRow)) {
+        return;
+    }
+    for (int y = firstRow; y <= lastRow; ++y) {
+        const Stretch stretch = capsule.Across(y + 0.5);
+        int first = 0;
+        int last = 0;
+        if (ClosedCentreRange(stretch.lo, stretch.hi, target.width, first, last)) {
+            FillClippedSpan(target, y, first, last, color);
+        }
+    }
+}
+
+}  // namespace
+
+void PaintRowSpan(const PixelTarget& target, int y, int first, int last, std::uint32_t color) {
+    if (y < 0 || y >= target.height) return;
+    first = std::max(first, 0);
+    last = std::min(last, target.width - 1);
+    if (first > last) return;
+    FillClippedSpan(target, y, first, last, color);
+}
+
+void PaintPen(const PixelTarget& target, std::span<const DevicePoint> points, bool closed,
+              double halfWidth, std::uint32_t color) {
+    if (points.empty()) return;
+    if (points.size() == 1) {
+        PaintCapsule(target, Capsule(points[0], points[0], halfWidth), color);
+        return;
+    }
+    for (std::size_t k = 0; k + 1 < points.size(); ++k) {
+        PaintCapsule(target, Capsule(points[k], points[k + 1], halfWidth), color);
+    }
+    if (closed) {
+        PaintCapsule(target, Capsule(points.back(), points.front(), halfWidth), color);
+    }
+}
+
+void EvenOddFiller::Fill(const PixelTarget& target, std::span<const DevicePoint> points,
+                         std::uint32_t color) {
+    if (points.size() < 3 || target.width <= 0 || target.height <= 0) return;
+    CollectEdges(target, points);
+    if (edges_.empty()) return;
+    SortEdgesByFirstRow(target.height);
+    FillRows(target, color);
+}
+
+// The edges that cross the centre line of some row of the target, each over the rows
+// whose centre y + 0.5 lies in [top, bottom): an edge ending on a centre line crosses it
+// only where it leaves downwards, so a vertex on the line counts once or not at all.
+void EvenOddFiller::CollectEdges(const PixelTarget& target, std::span<const DevicePoint> points) {
+    edges_.clear();
+    const std::size_t n = points.size();
+    for (std::size_t k = 0; k < n; ++k) {
+        DevicePoint top = points[k];
+        DevicePoint bottom = points[(k + 1) % n];
+        if (top.y == bottom.y) continue;
+        if (bottom.y < top.y) std::swap(top, bottom);
+        int first = 0;
+        int last = 0;
+        if (!HalfOpenCentreRange(top.y, bottom.y, target.height, first, last)) continue;
+        edges_.push_back({top.x, top.y, (bottom.x - top.x) / (bottom.y - top.y), first, last});
+    }
+}
+
+// A counting sort on the first row: linear in edges and rows, and stable.
+void EvenOddFiller::SortEdgesByFirstRow(int height) {
+    rowStarts_.assign(static_cast<std::size_t>(height) + 1, 0);
+    for (const Edge& edge : edges_) ++rowStarts_[static_cast<std::size_t>(edge.first) + 1];
+    for (std::size_t row = 1; row < rowStarts_.size(); ++row)
+        rowStarts_[row] += rowStarts_[row - 1];
+    sorted_.resize(edges_.size());
+    for (const Edge& edge : edges_) {
+        sorted_[static_cast<std::size_t>(rowStarts_[static_cast<std::size_t>(edge.first)]++)] =
+            edge;
+    }
+}
+
+// Sweeps the rows with the edges that cross each, filling between alternate crossings.
+void EvenOddFiller::FillRows(const PixelTarget& target, std::uint32_t color) {
+    active_.clear();
+    std::size_t next = 0;
+    int y = sorted_.front().first;
+    while (y < target.height && (next < sorted_.size() || !active_.empty())) {
+        if (active_.empty()) y = std::max(y, sorted_[next].first);
+        while (next < sorted_.size() && sorted_[next].first == y) {
+            active_.push_back(static_cast<int>(next++));
+        }
+        const double centre = y + 0.5;
+        crossings_.clear();
+        std::size_t kept = 0;
+        for (const int index : active_) {
+            const Edge& edge = sorted_[static_cast<std::size_t>(index)];
+            crossings_.push_back(edge.topX + (centre - edge.topY) * edge.slope);
+            if (edge.last > y) active_[kept++] = index;
+        }
+        active_.resize(kept);
+        // Few edges cross one row; insertion sort beats anything cleverer here.
+        for (std::size_t i = 1; i < crossings_.size(); ++i) {
+            const double value = crossings_[i];
+            std::size_t j = i;
+            for (; j > 0 && crossings_[j - 1] > value; --j) crossings_[j] = crossings_[j - 1];
+            crossings_[j] = value;
+        }
+        for (std::size_t i = 0; i + 1 < crossings_.size(); i += 2) {
+            int first = 0;
+            int last = 0;
+            if (HalfOpenCentreRange(crossings_[i], crossings_[i + 1], target.width, first, last)) {
+                FillClippedSpan(target, y, first, last, color);
+            }
+        }
+        ++y;
+    }
+}
