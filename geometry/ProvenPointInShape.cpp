@@ -69,7 +69,6 @@ namespace {
 
 constexpr double kPi = 3.141592653589793;
 constexpr double kGuardDot = 0.001;        // SignedAngle's threshold on |dot|
-constexpr double kGuardDotBound = 0.0011;  // |exact dot| when the float dot passes it
 constexpr double kRoundingPerEdge = 7e-8;  // 2^-24 rad plus the constants' offset
 constexpr double kRunErrorBudget = 1e-2;   // largest error charged to one run
 constexpr double kOutsideSpread = 0.0999;  // a W = 0 sum within this stays below 0.1f
