@@ -148,6 +148,9 @@ void StartHeadlessWindow(char** argv) {
     PrepareApplication();
     app.application = std::make_unique<QApplication>(app.argc, argv);
     app.window = std::make_unique<MainWindow>();
+    // Let the window system expose the window, as it is on a desktop: until then a
+    // repaint paints nothing, and a step would not pay for showing its picture.
+    QApplication::processEvents();
 }
 
 void StopHeadlessWindow() {

@@ -100,7 +100,16 @@ QAbstractButton& MainWindow::Option1(int index) const { return *option1_.at(inde
 
 void MainWindow::ShowMainWindow() { show(); }
 
-void MainWindow::SetWindowTitle(std::string_view text) { setWindowTitle(FromUtf8(text)); }
+// Every repaint sets the title, nearly always to the text it already shows; comparing the
+// UTF-8 text first spares a conversion per drag step.
+void MainWindow::SetWindowTitle(std::string_view text) {
+    if (text == shownTitle_ && windowTitle() == shownTitleText_) {
+        return;
+    }
+    shownTitle_.assign(text);
+    shownTitleText_ = FromUtf8(text);
+    setWindowTitle(shownTitleText_);
+}
 
 bool MainWindow::IsModeButtonSelected(int index) const {
     if (index < 0 || index >= static_cast<int>(option1_.size())) {

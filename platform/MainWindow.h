@@ -2,6 +2,7 @@
 
 #include <QWidget>
 #include <array>
+#include <string>
 
 #include "Form1.h"
 #include "Toolkit.h"
@@ -48,4 +49,7 @@ private:
     std::array<QAbstractButton*, 3> option1_{};
     QButtonGroup* option1Group_ = nullptr;
     QLabel* label1_ = nullptr;
+    // The title last set through SetWindowTitle, as given and as shown.
+    std::string shownTitle_;
+    QString shownTitleText_;
 };

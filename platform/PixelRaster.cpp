@@ -46,7 +46,9 @@ struct Stretch {
     }
 };
 
-// One segment's capsule: the points within `halfWidth` of the segment from a to b.
+// The part of one segment's capsule that a path paints for it: the points within
+// `halfWidth` of the segment from a to b, but for the disc around b, which the path's
+// next segment paints. The rest is still convex.
 class Capsule {
 public:
     Capsule(DevicePoint a, DevicePoint b, double halfWidth) : a_(a), b_(b), h_(halfWidth) {
@@ -86,12 +88,11 @@ public:
     double Right() const { return std::max(a_.x, b_.x) + h_; }
 
     // Where the line at height y runs through the capsule; empty (lo > hi) if it misses.
-    // The capsule is convex and the union of the two end discs and the band between
-    // them, so the stretch is the hull of the three parts' stretches.
+    // The area is convex and the union of the disc at a and the band along the segment,
+    // so the stretch is the hull of the parts' stretches.
     Stretch Across(double y) const {
         Stretch stretch;
         AddDisc(stretch, a_, y);
-        AddDisc(stretch, b_, y);
         if (band_) AddBand(stretch, y - a_.y);
         return stretch;
     }
@@ -159,18 +160,28 @@ void PaintRowSpan(const PixelTarget& target, int y, int first, int last, std::ui
     FillClippedSpan(target, y, first, last, color);
 }
 
+bool operator==(const DevicePoint& a, const DevicePoint& b) { return a.x == b.x && a.y == b.y; }
+
 void PaintPen(const PixelTarget& target, std::span<const DevicePoint> points, bool closed,
               double halfWidth, std::uint32_t color) {
     if (points.empty()) return;
-    if (points.size() == 1) {
-        PaintCapsule(target, Capsule(points[0], points[0], halfWidth), color);
-        return;
+    // Each capsule paints the disc at its start, the next one's the disc at its end. A
+    // repeated point adds nothing but that disc, so it gets no capsule of its own: many
+    // vertices of a fine outline land on the pixel of the one before.
+    std::size_t from = 0;
+    for (std::size_t k = 1; k < points.size(); ++k) {
+        if (points[k] == points[from]) continue;
+        PaintCapsule(target, Capsule(points[from], points[k], halfWidth), color);
+        from = k;
     }
-    for (std::size_t k = 0; k + 1 < points.size(); ++k) {
-        PaintCapsule(target, Capsule(points[k], points[k + 1], halfWidth), color);
-    }
-    if (closed) {
-        PaintCapsule(target, Capsule(points.back(), points.front(), halfWidth), color);
+    const bool single = from == 0;
+    if (closed && !single) {
+        if (!(points[from] == points.front())) {
+            PaintCapsule(target, Capsule(points[from], points.front(), halfWidth), color);
+        }
+    } else {
+        // The far end of an open path, or a path of one point: the disc alone.
+        PaintCapsule(target, Capsule(points[from], points[from], halfWidth), color);
     }
 }
 
