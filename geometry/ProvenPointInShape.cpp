@@ -29,6 +29,13 @@
 // Runs are accepted while that bound stays below kRunErrorBudget, else split; the
 // edges of a leaf that is not far are "near" and are examined point by point.
 //
+// The groups come from the vertices' own tree, walked together with the outer tree:
+// the pieces found for a node hold for every vertex below it, since a child's box lies
+// inside its parent's, and each child refines only the pieces still near. At a leaf,
+// a near outer leaf may still be far from one vertex alone; it is then taken as a run
+// for that vertex (the same argument, G being the point), while such runs stay within
+// kPointRunShare, and a proof that fails that way is retried with every near edge.
+//
 // Per-edge error. Where |dot| > 0.001, theta_k is the principal arc tangent of the
 // float cross and dot: rounding them to float turns the angle by at most 2^-24 rad,
 // and the constants 3.1415926535 and 6.283185307 add less than 3e-10 (kRoundingPerEdge).
@@ -72,6 +79,7 @@ constexpr double kGuardDot = 0.001;        // SignedAngle's threshold on |dot|
 constexpr double kRoundingPerEdge = 7e-8;  // 2^-24 rad plus the constants' offset
 constexpr double kRunErrorBudget = 1e-2;   // largest error charged to one run
 constexpr double kOutsideSpread = 0.0999;  // a W = 0 sum within this stays below 0.1f
+constexpr double kPointRunShare = 0.05;    // of the spread, for runs taken per point
 constexpr double kUnitRoundoff = 0x1p-24 + 0x1p-52;
 
 // SubtractPoints, CrossProduct and DotProduct, written out so that they inline: the
@@ -180,100 +188,202 @@ bool AddNearEdges(const OutlineTree& tree, const PointF& point, std::int32_t fir
     return true;
 }
 
-}  // namespace
-
-void GroupContainmentProof::Focus(const Shape& shape, const OutlineTree& tree,
-                                  const OutlineBox& box) {
-    shape_ = &shape;
-    tree_ = &tree;
-    box_ = box;
-    farError_ = 0;
-    pieces_.clear();
-    outside_ = BoxMissesStoredBox(box, shape) || UsedVertexCount(shape) < 3;
-    usable_ = !tree.nodes.empty() &&
-              static_cast<std::int32_t>(tree.vertices.size()) == UsedVertexCount(shape) &&
-              WithinLimit(box.minX) && WithinLimit(box.minY) && WithinLimit(box.maxX) &&
-              WithinLimit(box.maxY);
-    if (outside_ || !usable_) {
-        return;
-    }
-    Collect(0);
-}
-
-void GroupContainmentProof::Collect(std::int32_t nodeIndex) {
-    if (!(farError_ < kOutsideSpread)) {
-        return;  // no point of the group can be proven any more
-    }
-    const OutlineNode& node = tree_->nodes[static_cast<std::size_t>(nodeIndex)];
-    const double runError = RunError(node.box, box_, node.edgeCount);
-    if (runError <= kRunErrorBudget) {
-        farError_ += runError;
-        if (MayCrossRay(node.box, box_)) {
-            const auto n = static_cast<std::int32_t>(tree_->vertices.size());
-            const std::int32_t last = (node.firstEdge + node.edgeCount) % n;
-            pieces_.push_back({node.firstEdge, node.edgeCount,
-                               tree_->vertices[static_cast<std::size_t>(node.firstEdge)].y,
-                               tree_->vertices[static_cast<std::size_t>(last)].y, false});
-        }
-        return;
-    }
-    if (node.secondChild < 0) {
-        if (!pieces_.empty() && pieces_.back().near &&
-            pieces_.back().firstEdge + pieces_.back().edgeCount == node.firstEdge) {
-            pieces_.back().edgeCount += node.edgeCount;  // one stretch of near edges
-        } else {
-            pieces_.push_back({node.firstEdge, node.edgeCount, 0.0f, 0.0f, true});
-        }
-        return;
-    }
-    Collect(nodeIndex + 1);
-    Collect(node.secondChild);
-}
-
-ProvenContainment GroupContainmentProof::Prove(const PointF& point) const {
-    if (outside_ || !InStoredBox(point, *shape_)) {
-        return ProvenContainment::Outside;
-    }
-    if (!usable_ || !(farError_ < kOutsideSpread)) {
-        return ProvenContainment::Unproven;
-    }
-    Tally tally;
-    for (const Piece& piece : pieces_) {
-        if (piece.near) {
-            if (!AddNearEdges(*tree_, point, piece.firstEdge, piece.edgeCount, tally)) {
-                return ProvenContainment::Inside;
-            }
-            continue;
-        }
-        tally.crossings += static_cast<std::int32_t>(piece.endY >= point.y) -
-                           static_cast<std::int32_t>(piece.startY >= point.y);
-        tally.largestCrossings = std::max(tally.largestCrossings, std::abs(tally.crossings));
-    }
-    const double error = farError_ + tally.plainEdges * kRoundingPerEdge + tally.guardError;
-    return Verdict(tally.crossings, tally.largestCrossings, error);
-}
-
-ProvenContainment GroupContainmentProof::Verdict(std::int32_t crossings,
-                                                 std::int32_t largestCrossings,
-                                                 double error) const {
-    const auto n = static_cast<double>(tree_->vertices.size());
-    const double largestPartial = 2 * kPi * (largestCrossings + 2) + error;
+// PointInShape's answer from a point's tallies, as the comment at the top derives it;
+// n is the outline's vertex count, the number of float additions.
+ProvenContainment Verdict(const Tally& tally, double error, std::int32_t n) {
+    const double largestPartial = 2 * kPi * (tally.largestCrossings + 2) + error;
     const double additions = n * kUnitRoundoff;
     if (!(additions < 0.5)) {
         return ProvenContainment::Unproven;
     }
     const double accumulation = (additions * largestPartial + n * 0x1p-149) / (1 - additions);
     const double spread = error + accumulation;
-    if (crossings == 0) {
+    if (tally.crossings == 0) {
         return spread < kOutsideSpread ? ProvenContainment::Outside : ProvenContainment::Unproven;
     }
-    return 2 * kPi * std::abs(crossings) - spread > 0.1001 ? ProvenContainment::Inside
-                                                           : ProvenContainment::Unproven;
+    return 2 * kPi * std::abs(tally.crossings) - spread > 0.1001 ? ProvenContainment::Inside
+                                                                 : ProvenContainment::Unproven;
+}
+
+bool AnyVertexInsideByPointInShape(const OutlineTree& inner, const OutlineNode& node,
+                                   const Shape& outer) {
+    for (std::int32_t k = node.firstEdge; k < node.firstEdge + node.edgeCount; ++k) {
+        if (PointInShape(inner.vertices[static_cast<std::size_t>(k)], outer)) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+bool ContainmentProver::AnyVertexInside(const OutlineTree& inner, const Shape& outer,
+                                        const OutlineTree& outerTree) {
+    inner_ = &inner;
+    outer_ = &outer;
+    outerTree_ = &outerTree;
+    pieces_.clear();
+    if (inner.nodes.empty() || UsedVertexCount(outer) < 3) {
+        return false;  // no vertices, or PointInShape is false for every point
+    }
+    if (outerTree.nodes.empty() ||
+        static_cast<std::int32_t>(outerTree.vertices.size()) != UsedVertexCount(outer)) {
+        return AnyVertexInsideByPointInShape(inner, inner.nodes[0], outer);
+    }
+    const OutlineNode& root = outerTree.nodes[0];
+    pieces_.push_back({0, root.firstEdge, root.edgeCount, 0.0f, 0.0f, true});
+    return Descend(0, 0, 1, 0.0);
+}
+
+// The dual walk: the list pieces_[begin, end) describes the outer outline as seen from
+// the parent's box; it is refined for this node's box (far runs charged once for all
+// of its vertices) and handed to the children, or, at a leaf, refined down to the outer
+// leaves and used for each vertex.
+bool ContainmentProver::Descend(std::int32_t innerNode, std::size_t begin, std::size_t end,
+                                double farError) {
+    const OutlineNode& node = inner_->nodes[static_cast<std::size_t>(innerNode)];
+    if (BoxMissesStoredBox(node.box, *outer_)) {
+        return false;  // each vertex fails PointInShape's box test
+    }
+    const bool leaf = node.secondChild < 0;
+    const std::size_t mine = pieces_.size();
+    for (std::size_t i = begin; i < end; ++i) {
+        const Piece piece = pieces_[i];  // a copy: the vector grows below
+        if (!piece.near) {
+            if (MayCrossRay(outerTree_->nodes[static_cast<std::size_t>(piece.node)].box,
+                            node.box)) {
+                pieces_.push_back(piece);
+            }
+            continue;
+        }
+        Refine(piece.node, node.box, leaf ? 0 : node.edgeCount, farError);
+    }
+    bool found = false;
+    if (!(farError < kOutsideSpread)) {
+        found = AnyVertexInsideByPointInShape(*inner_, node, *outer_);
+    } else if (leaf) {
+        found = AnyLeafVertexInside(node, mine, farError);
+    } else {
+        const std::size_t mineEnd = pieces_.size();
+        found = Descend(innerNode + 1, mine, mineEnd, farError) ||
+                Descend(node.secondChild, mine, mineEnd, farError);
+    }
+    pieces_.resize(mine);
+    return found;
+}
+
+// Appends the pieces of the outer node's edges as seen from `box`: far runs, and near
+// nodes of at most keepUpTo edges (near leaves when keepUpTo is 0).
+void ContainmentProver::Refine(std::int32_t outerNode, const OutlineBox& box, std::int32_t keepUpTo,
+                               double& farError) {
+    if (!(farError < kOutsideSpread)) {
+        return;  // no point under this box can be proven any more
+    }
+    const OutlineNode& node = outerTree_->nodes[static_cast<std::size_t>(outerNode)];
+    const double runError = RunError(node.box, box, node.edgeCount);
+    if (runError <= kRunErrorBudget) {
+        farError += runError;
+        if (MayCrossRay(node.box, box)) {
+            const auto n = static_cast<std::int32_t>(outerTree_->vertices.size());
+            const std::int32_t last = (node.firstEdge + node.edgeCount) % n;
+            pieces_.push_back({outerNode, node.firstEdge, node.edgeCount,
+                               outerTree_->vertices[static_cast<std::size_t>(node.firstEdge)].y,
+                               outerTree_->vertices[static_cast<std::size_t>(last)].y, false});
+        }
+        return;
+    }
+    if (node.secondChild < 0 || node.edgeCount <= keepUpTo) {
+        pieces_.push_back({outerNode, node.firstEdge, node.edgeCount, 0.0f, 0.0f, true});
+        return;
+    }
+    Refine(outerNode + 1, box, keepUpTo, farError);
+    Refine(node.secondChild, box, keepUpTo, farError);
+}
+
+bool ContainmentProver::AnyLeafVertexInside(const OutlineNode& leaf, std::size_t begin,
+                                            double farError) const {
+    for (std::int32_t k = leaf.firstEdge; k < leaf.firstEdge + leaf.edgeCount; ++k) {
+        const PointF& vertex = inner_->vertices[static_cast<std::size_t>(k)];
+        ProvenContainment answer = ProvePoint(vertex, begin, farError, true);
+        if (answer == ProvenContainment::Unproven) {
+            answer = ProvePoint(vertex, begin, farError, false);  // every near edge alone
+        }
+        switch (answer) {
+            case ProvenContainment::Inside: return true;
+            case ProvenContainment::Outside: break;
+            case ProvenContainment::Unproven:
+                if (PointInShape(vertex, *outer_)) return true;
+                break;
+        }
+    }
+    return false;
+}
+
+// The proof for one point of the current box, from the list pieces_[begin, end()).
+// With `pointRuns`, a near leaf that is far from the point itself is taken as a run,
+// as long as such runs add up to less than kPointRunShare: cheaper than its edges one
+// by one, but a looser bound, so the caller retries without them where it fails.
+ProvenContainment ContainmentProver::ProvePoint(const PointF& point, std::size_t begin,
+                                                double farError, bool pointRuns) const {
+    if (!InStoredBox(point, *outer_)) {
+        return ProvenContainment::Outside;
+    }
+    const OutlineBox pointBox{point.x, point.y, point.x, point.y};
+    const auto& vertices = outerTree_->vertices;
+    const auto n = static_cast<std::int32_t>(vertices.size());
+    Tally tally;
+    double runError = farError;
+    const Piece* const end = pieces_.data() + pieces_.size();
+    for (const Piece* piece = pieces_.data() + begin; piece != end; ++piece) {
+        float startY = piece->startY;
+        float endY = piece->endY;
+        if (piece->near) {
+            const OutlineBox& box = outerTree_->nodes[static_cast<std::size_t>(piece->node)].box;
+            const double leafError =
+                pointRuns ? RunError(box, pointBox, piece->edgeCount) : HUGE_VAL;
+            if (!(leafError <= kRunErrorBudget && runError + leafError < kPointRunShare)) {
+                if (!AddNearEdges(*outerTree_, point, piece->firstEdge, piece->edgeCount, tally)) {
+                    return ProvenContainment::Inside;
+                }
+                continue;
+            }
+            runError += leafError;
+            if (!MayCrossRay(box, pointBox)) {
+                continue;
+            }
+            startY = vertices[static_cast<std::size_t>(piece->firstEdge)].y;
+            endY = vertices[static_cast<std::size_t>((piece->firstEdge + piece->edgeCount) % n)].y;
+        }
+        tally.crossings += static_cast<std::int32_t>(endY >= point.y) -
+                           static_cast<std::int32_t>(startY >= point.y);
+        tally.largestCrossings = std::max(tally.largestCrossings, std::abs(tally.crossings));
+    }
+    const double error = runError + tally.plainEdges * kRoundingPerEdge + tally.guardError;
+    return Verdict(tally, error, n);
+}
+
+ProvenContainment ContainmentProver::Prove(const PointF& point, const Shape& shape,
+                                           const OutlineTree& tree) {
+    outer_ = &shape;
+    outerTree_ = &tree;
+    pieces_.clear();
+    if (!InStoredBox(point, shape) || UsedVertexCount(shape) < 3) {
+        return ProvenContainment::Outside;
+    }
+    if (tree.nodes.empty() ||
+        static_cast<std::int32_t>(tree.vertices.size()) != UsedVertexCount(shape) ||
+        !WithinLimit(point.x) || !WithinLimit(point.y)) {
+        return ProvenContainment::Unproven;
+    }
+    double farError = 0;
+    Refine(0, {point.x, point.y, point.x, point.y}, 0, farError);
+    if (!(farError < kOutsideSpread)) {
+        return ProvenContainment::Unproven;
+    }
+    const ProvenContainment answer = ProvePoint(point, 0, farError, true);
+    return answer != ProvenContainment::Unproven ? answer : ProvePoint(point, 0, farError, false);
 }
 
 ProvenContainment ProvePointInShape(const PointF& point, const Shape& shape,
                                     const OutlineTree& tree) {
-    GroupContainmentProof proof;
-    proof.Focus(shape, tree, {point.x, point.y, point.x, point.y});
-    return proof.Prove(point);
+    ContainmentProver prover;
+    return prover.Prove(point, shape, tree);
 }

@@ -15,51 +15,52 @@ enum class ProvenContainment {
     Unproven,  // the bound below was too wide to tell
 };
 
-// Proofs of PointInShape(point, shape) for a group of points that lie in one small box.
-// Each answer rests on the winding number of the outline around the point (counted
-// exactly, by crossings) and a bound on how far PointInShape's float angle sum can
-// stray from 2 pi x winding. The runs of edges far from the box are examined once, by
-// Focus, for every point of the group; the edges near the box are examined by Prove,
-// point by point, with the very values PointInShape computes.
-class GroupContainmentProof {
+// Proofs of PointInShape(point, shape) for the vertices of another outline, which share
+// their work. Each answer rests on the winding number of the outline around the point
+// (counted exactly, by crossings) and a bound on how far PointInShape's float angle sum
+// can stray from 2 pi x winding. A run of edges far from a node of the vertices' tree is
+// examined once for every vertex under that node; the edges near a leaf of it are
+// examined vertex by vertex, with the very values PointInShape computes.
+class ContainmentProver {
 public:
-    // Prepares proofs for points inside the closed `box`. `tree` must be built from
-    // `shape`, and both must outlive the proofs. Keeps its storage between groups.
-    void Focus(const Shape& shape, const OutlineTree& tree, const OutlineBox& box);
+    // True when PointInShape(vertex, outer) is true for some vertex of `inner`: proven
+    // where the bound allows, by PointInShape itself where it does not. `outerTree`
+    // must be built from `outer`. The stored box of `outer` is read as PointInShape
+    // reads it. Keeps its storage between calls.
+    bool AnyVertexInside(const OutlineTree& inner, const Shape& outer,
+                         const OutlineTree& outerTree);
 
-    // PointInShape's answer for `point`, which must lie inside the focused box, or
-    // Unproven. The stored box is read as PointInShape reads it, so a stale box gives
-    // PointInShape's answer, not the geometric one.
-    ProvenContainment Prove(const PointF& point) const;
+    // The proof for a single point, or Unproven.
+    ProvenContainment Prove(const PointF& point, const Shape& shape, const OutlineTree& tree);
 
 private:
-    // A stretch of the outline, in outline order: either the edges firstEdge ..
-    // firstEdge + edgeCount - 1 near the box, examined per point, or a run far from it
-    // and wholly to its right (larger x), which the +x ray from a point can cross; its
-    // ends' y decide how often. Far runs on the other three sides cross no such ray
-    // and are not kept.
+    // A stretch of the outer outline, in outline order: a node not yet far from the
+    // current box, whose edges may be examined per point; or a far run wholly to the
+    // box's right (larger x), which the +x ray from a point can cross, its ends' y
+    // deciding how often. Far runs on the other three sides cross no such ray and are
+    // not kept.
     struct Piece {
-        std::int32_t firstEdge = 0;
+        std::int32_t node = 0;       // the outer tree's node
+        std::int32_t firstEdge = 0;  // near: its edges firstEdge .. + edgeCount - 1
         std::int32_t edgeCount = 0;
-        float startY = 0.0f;  // a run's first vertex
-        float endY = 0.0f;    // a run's last vertex
+        float startY = 0.0f;  // run: its first vertex
+        float endY = 0.0f;    // run: its last vertex
         bool near = false;
     };
 
-    void Collect(std::int32_t nodeIndex);
-    ProvenContainment Verdict(std::int32_t crossings, std::int32_t largestCrossings,
-                              double error) const;
+    bool Descend(std::int32_t innerNode, std::size_t begin, std::size_t end, double farError);
+    bool AnyLeafVertexInside(const OutlineNode& leaf, std::size_t begin, double farError) const;
+    void Refine(std::int32_t outerNode, const OutlineBox& box, std::int32_t keepUpTo,
+                double& farError);
+    ProvenContainment ProvePoint(const PointF& point, std::size_t begin, double farError,
+                                 bool pointRuns) const;
 
-    const Shape* shape_ = nullptr;
-    const OutlineTree* tree_ = nullptr;
-    OutlineBox box_;
-    bool usable_ = false;   // the tree fits the shape and the box is within the limit
-    bool outside_ = false;  // the box misses the stored box, or too few vertices
-    double farError_ = 0;   // bound on the angle error of all far runs, for every point
-    std::vector<Piece> pieces_;
+    const OutlineTree* inner_ = nullptr;
+    const Shape* outer_ = nullptr;
+    const OutlineTree* outerTree_ = nullptr;
+    std::vector<Piece> pieces_;  // the lists of the nodes on the current path, stacked
 };
 
-// PointInShape(point, shape) by a group of one point: the same proof, for callers that
-// test single points.
+// PointInShape(point, shape) by the same proof, for callers that test single points.
 ProvenContainment ProvePointInShape(const PointF& point, const Shape& shape,
                                     const OutlineTree& tree);

@@ -1,6 +1,5 @@
 #include "EdgePairSearch.h"
 #include "OutlineTree.h"
-#include "PointInShape.h"
 #include "ProvenPointInShape.h"
 #include "ShapesIntersect.h"
 
@@ -10,11 +9,11 @@
 //  - the count and box tests are the definition's own;
 //  - the edge pairs are searched through box hierarchies (EdgePairSearch.cpp says why
 //    the skipped pairs are all false);
-//  - each vertex test is decided by a GroupContainmentProof where it proves
-//    PointInShape's answer, and by PointInShape itself where it does not. The vertices
-//    are taken a leaf of their own tree at a time, so that the other outline's far runs
-//    are examined once per leaf (ProvenPointInShape.cpp says why that bound holds for
-//    each vertex alone).
+//  - each vertex test is decided by ContainmentProver where it proves PointInShape's
+//    answer, and by PointInShape itself where it does not. The prover walks both
+//    trees together, so that a run of the other outline far from a node of vertices is
+//    examined once for all of them (ProvenPointInShape.cpp says why that bound holds
+//    for each vertex alone).
 // Shapes with a coordinate that is not finite or very large get the definition.
 
 namespace {
@@ -24,35 +23,12 @@ namespace {
 struct Scratch {
     OutlineTree a;
     OutlineTree b;
-    GroupContainmentProof proof;
+    ContainmentProver prover;
 };
 
 Scratch& ThreadScratch() {
     thread_local Scratch scratch;
     return scratch;
-}
-
-// True when some vertex of `inner` makes PointInShape(vertex, outer) true. The leaves
-// of `inner` hold every vertex once: vertex k starts edge k.
-bool AnyVertexInside(const OutlineTree& inner, const Shape& outer, const OutlineTree& outerTree,
-                     GroupContainmentProof& proof) {
-    for (const OutlineNode& leaf : inner.nodes) {
-        if (leaf.secondChild >= 0) {
-            continue;
-        }
-        proof.Focus(outer, outerTree, leaf.box);
-        for (std::int32_t k = leaf.firstEdge; k < leaf.firstEdge + leaf.edgeCount; ++k) {
-            const PointF& vertex = inner.vertices[static_cast<std::size_t>(k)];
-            switch (proof.Prove(vertex)) {
-                case ProvenContainment::Inside: return true;
-                case ProvenContainment::Outside: break;
-                case ProvenContainment::Unproven:
-                    if (PointInShape(vertex, outer)) return true;
-                    break;
-            }
-        }
-    }
-    return false;
 }
 
 }  // namespace
@@ -73,6 +49,6 @@ bool ShapesIntersect(const Shape& a, const Shape& b) {
     if (AnyEdgePairIntersects(scratch.a, scratch.b)) {
         return true;
     }
-    return AnyVertexInside(scratch.a, b, scratch.b, scratch.proof) ||
-           AnyVertexInside(scratch.b, a, scratch.a, scratch.proof);
+    return scratch.prover.AnyVertexInside(scratch.a, b, scratch.b) ||
+           scratch.prover.AnyVertexInside(scratch.b, a, scratch.a);
 }
