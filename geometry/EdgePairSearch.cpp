@@ -20,23 +20,41 @@ struct Edge {
 Edge EdgeAt(const OutlineTree& tree, std::int32_t k) {
     const auto n = static_cast<std::int32_t>(tree.vertices.size());
     return {tree.vertices[static_cast<std::size_t>(k)],
-            tree.vertices[static_cast<std::size_t>((k + 1) % n)]};
+            tree.vertices[static_cast<std::size_t>(k + 1 == n ? 0 : k + 1)]};
 }
 
+// The extents of SegmentsIntersect's first test: the same choices of the smaller and
+// the larger end, so that BoxesOverlap on two of them repeats that test exactly.
 OutlineBox EdgeBox(const Edge& e) {
     return {e.p.x < e.q.x ? e.p.x : e.q.x, e.p.y < e.q.y ? e.p.y : e.q.y,
             e.p.x > e.q.x ? e.p.x : e.q.x, e.p.y > e.q.y ? e.p.y : e.q.y};
 }
 
+// An edge of a leaf with its extents, formed once per leaf pair.
+struct BoxedEdge {
+    Edge edge;
+    OutlineBox box;
+};
+
 bool LeavesMeet(const OutlineTree& a, const OutlineNode& leafA, const OutlineTree& b,
                 const OutlineNode& leafB) {
+    BoxedEdge edgesB[kOutlineLeafEdges];
+    for (std::int32_t j = 0; j < leafB.edgeCount; ++j) {
+        const Edge f = EdgeAt(b, leafB.firstEdge + j);
+        edgesB[j] = {f, EdgeBox(f)};
+    }
     for (std::int32_t i = leafA.firstEdge; i < leafA.firstEdge + leafA.edgeCount; ++i) {
         const Edge e = EdgeAt(a, i);
-        if (!BoxesOverlap(EdgeBox(e), leafB.box)) {
+        const OutlineBox boxE = EdgeBox(e);
+        if (!BoxesOverlap(boxE, leafB.box)) {
             continue;
         }
-        for (std::int32_t j = leafB.firstEdge; j < leafB.firstEdge + leafB.edgeCount; ++j) {
-            const Edge f = EdgeAt(b, j);
+        for (std::int32_t j = 0; j < leafB.edgeCount; ++j) {
+            // A pair whose extents lie apart is one SegmentsIntersect refuses first.
+            if (!BoxesOverlap(boxE, edgesB[j].box)) {
+                continue;
+            }
+            const Edge& f = edgesB[j].edge;
             if (SegmentsIntersect(e.p, e.q, f.p, f.q)) {
                 return true;
             }

@@ -94,6 +94,13 @@ Shape Shifted(Shape shape, float dx, float dy, bool refreshBox) {
     return shape;
 }
 
+// A copy of `shape` with every vertex multiplied by `factor` (a power of two, so exact).
+Shape Scaled(Shape shape, float factor) {
+    for (PointF& v : shape.Vertices) v = {v.x * factor, v.y * factor};
+    UpdateBounds(shape);
+    return shape;
+}
+
 // A copy of `shape` with one vertex set to `at` (absolute), box refreshed.
 Shape WithVertex(Shape shape, int k, PointF at) {
     shape.Vertices[static_cast<std::size_t>(k)] = SubtractPoints(at, shape.Position);
@@ -186,6 +193,57 @@ std::vector<Family> Families() {
              return ShapePair{Comb(r, teeth, true, 0, reach, 1.0 / 64),
                               Comb(r, teeth, false, 4, reach, 1.0 / 64)};
          }},
+        {"CombsWithAVertexPushedAgainstTheOther", 800, true,
+         [](Random& r) {
+             // Interlocked combs, apart, with one vertex of the first moved onto, or a
+             // hair away from, a vertex or an edge of the second: the far runs found
+             // for that vertex's group must still be far from that vertex, and its near
+             // edges must catch the contact.
+             const int teeth = Count(r, 2, 40);
+             ShapePair pair{Comb(r, teeth, true, 0, 28, 1.0 / 64),
+                            Comb(r, teeth, false, 4, 28, 1.0 / 64)};
+             const int k = Count(r, 0, pair.b.VertexCount - 1);
+             const PointF p = AbsoluteVertex(pair.b, k);
+             const PointF q = AbsoluteVertex(pair.b, (k + 1) % pair.b.VertexCount);
+             const double t = Count(r, 0, 1) ? 0 : Count(r, 0, 4) / 4.0;
+             const double offsets[] = {0, 0x1p-20, 1.0 / 4096, 1.0 / 64, 0.5};
+             const double d = offsets[Count(r, 0, 4)];
+             const PointF at{static_cast<float>(p.x + t * (q.x - p.x) + d * Count(r, -1, 1)),
+                             static_cast<float>(p.y + t * (q.y - p.y) + d * Count(r, -1, 1))};
+             // The nearest vertex moves, so that its edges mostly stay clear.
+             int nearest = 0;
+             double best = HUGE_VAL;
+             for (int j = 0; j < pair.a.VertexCount; ++j) {
+                 const PointF v = AbsoluteVertex(pair.a, j);
+                 const double d2 = (v.x - at.x) * (v.x - at.x) + (v.y - at.y) * (v.y - at.y);
+                 if (d2 < best) {
+                     best = d2;
+                     nearest = j;
+                 }
+             }
+             pair.a = WithVertex(std::move(pair.a), nearest, at);
+             return pair;
+         }},
+        {"TinyInterlockedCombs", 1000, false,
+         [](Random& r) {
+             // Combs shrunk to a few hundredths of a pixel: most dot products fall under
+             // SignedAngle's guard, so the float sum can say "inside" where the point is
+             // out, and runs of the other comb that look far from a group are barely so.
+             const int teeth = Count(r, 2, 30);
+             const double reach = Uniform(r, 26, 33);
+             const float factor = Count(r, 0, 1) ? 0x1p-10f : 0x1p-11f;
+             return ShapePair{Scaled(Comb(r, teeth, true, 0, reach, 1.0 / 64), factor),
+                              Scaled(Comb(r, teeth, false, 4, reach, 1.0 / 64), factor)};
+         }},
+        {"LargeInterlockedCombs", 6, false,
+         [](Random& r) {
+             // Deep trees on both sides, so that far runs are found at many levels of
+             // the vertices' tree and handed down. Only apart combs: every vertex of
+             // both is tested.
+             const int teeth = Count(r, 100, 300);
+             return ShapePair{Comb(r, teeth, true, 0, 28, 1.0 / 64),
+                              Comb(r, teeth, false, 4, 28, 1.0 / 64)};
+         }},
         {"CombsTouchingSideBySide", 300, true,
          [](Random& r) {
              // The offset places teeth against each other: zero gaps, exact contact.
@@ -266,6 +324,36 @@ TEST_P(ShapesIntersectAccelerationTest, SameVerdictAsTheDefinition) {
     if (family.bothVerdicts) {
         EXPECT_GT(trueVerdicts, family.pairs / 50) << "the family hardly ever intersects";
         EXPECT_GT(falseVerdicts, family.pairs / 50) << "the family hardly ever stays apart";
+    }
+}
+
+// True when PointInShape(vertex, outer) holds for some vertex of `inner`: the last two
+// steps of the definition, one side.
+bool AnyVertexInsideByDefinition(const Shape& inner, const Shape& outer) {
+    for (std::int32_t k = 0; k < UsedVertexCount(inner); ++k) {
+        if (PointInShape(AbsoluteVertex(inner, k), outer)) return true;
+    }
+    return false;
+}
+
+// The vertex tests alone, whatever the edges do: in pairs whose outlines meet, the full
+// verdict would hide a wrong vertex answer behind the edge test.
+TEST_P(ShapesIntersectAccelerationTest, VertexTestsAsPointInShape) {
+    const Family& family = GetParam();
+    Random random(12345);
+    OutlineTree treeA;
+    OutlineTree treeB;
+    ContainmentProver prover;
+    for (int i = 0; i < family.pairs; ++i) {
+        const ShapePair pair = family.make(random);
+        if (!BuildOutlineTree(pair.a, treeA) || !BuildOutlineTree(pair.b, treeB)) {
+            continue;  // ShapesIntersect hands such pairs to the definition
+        }
+        SCOPED_TRACE("pair " + std::to_string(i));
+        ASSERT_EQ(prover.AnyVertexInside(treeA, pair.b, treeB),
+                  AnyVertexInsideByDefinition(pair.a, pair.b));
+        ASSERT_EQ(prover.AnyVertexInside(treeB, pair.a, treeA),
+                  AnyVertexInsideByDefinition(pair.b, pair.a));
     }
 }
 
