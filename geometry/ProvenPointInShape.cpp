@@ -228,6 +228,27 @@ bool ContainmentProver::AnyVertexInside(const OutlineTree& inner, const Shape& o
         static_cast<std::int32_t>(outerTree.vertices.size()) != UsedVertexCount(outer)) {
         return AnyVertexInsideByPointInShape(inner, inner.nodes[0], outer);
     }
+    // Without a vertex in the stored box every answer is "outside", with no walk.
+    const auto inBox = std::find_if(inner.vertices.begin(), inner.vertices.end(),
+                                    [&outer](const PointF& v) { return InStoredBox(v, outer); });
+    if (inBox == inner.vertices.end()) {
+        return false;
+    }
+    // One vertex inside ends the test, and a shape that lies wholly inside the other,
+    // its box within the other's, shows it at its first vertex: that vertex is tried
+    // alone, before the walk pays for a list at every level.
+    const OutlineBox& innerBox = inner.nodes[0].box;
+    if (outer.BoundsMin.x <= innerBox.minX && outer.BoundsMin.y <= innerBox.minY &&
+        innerBox.maxX <= outer.BoundsMax.x && innerBox.maxY <= outer.BoundsMax.y) {
+        switch (Prove(*inBox, outer, outerTree)) {
+            case ProvenContainment::Inside: return true;
+            case ProvenContainment::Outside: break;
+            case ProvenContainment::Unproven:
+                if (PointInShape(*inBox, outer)) return true;
+                break;
+        }
+    }
+    pieces_.clear();
     const OutlineNode& root = outerTree.nodes[0];
     pieces_.push_back({0, root.firstEdge, root.edgeCount, 0.0f, 0.0f, true});
     return Descend(0, 0, 1, 0.0);

@@ -412,6 +412,42 @@ TEST(ShapesIntersectAccelerationTest, WindingSumQuirkNextToATinyTriangle) {
     EXPECT_TRUE(ShapesIntersect(triangle, other));
 }
 
+// A run of edges 0.3 pixels right of the origin, all on the line x = 0.3, zigzagging so
+// that each edge turns nearly a quarter turn with |dot| just under 0.001: the guard
+// takes each as exactly +-pi/2, and all those small errors have one sign. The run lies
+// far from the origin, but its error bound must still cover the guard; charged too
+// little, the run would be taken whole and the origin proven outside, while the float
+// sum passes 0.1 and PointInShape says inside.
+Shape GuardZigzag() {
+    const double x = 0.3;
+    const double dot = 0.0009;
+    std::vector<PointF> v{{static_cast<float>(x), static_cast<float>(-x)}};
+    double y = -x;
+    for (int k = 0; k < 24; ++k) {
+        // Moving up with dot = +0.0009 or down with dot = -0.0009, from x^2 + y y' = dot.
+        y = static_cast<float>(((k % 2 == 0 ? dot : -dot) - x * x) / y);
+        v.push_back({static_cast<float>(x), static_cast<float>(y)});
+    }
+    v.push_back({-1, -5});  // widens the box over the origin without winding around it
+    return ShapeFromVertices(std::move(v));
+}
+
+TEST(ShapesIntersectAccelerationTest, GuardErrorsOfAFarRunAddUp) {
+    const Shape zigzag = GuardZigzag();
+    const PointF origin{0, 0};
+    ASSERT_TRUE(PointInShape(origin, zigzag));  // geometrically outside
+    OutlineTree tree;
+    ASSERT_TRUE(BuildOutlineTree(zigzag, tree));
+    EXPECT_NE(ProvePointInShape(origin, zigzag, tree), ProvenContainment::Outside);
+
+    // The same through the vertex tests: a triangle with the origin as a vertex, clear
+    // of the zigzag's outline.
+    const Shape triangle = ShapeFromVertices({{0, 0}, {-0.1f, 0.2f}, {-0.2f, 0.05f}});
+    ASSERT_TRUE(ShapesIntersectDefinition(triangle, zigzag));
+    EXPECT_TRUE(ShapesIntersect(triangle, zigzag));
+    EXPECT_TRUE(ShapesIntersect(zigzag, triangle));
+}
+
 TEST(ShapesIntersectAccelerationTest, OnlyTheLastEdgePairsTouch) {
     // The definition's double loop reaches the touching pair last; the search must find
     // it wherever it lies.
