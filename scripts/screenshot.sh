@@ -38,22 +38,8 @@ cleanup() {
 trap cleanup EXIT
 trap 'exit 1' INT TERM
 
-# Runs the command given until it succeeds, for up to 10 s.
-eventually() {
-  local tries=100
-  until "$@"; do
-    tries=$((tries - 1))
-    [ "$tries" -gt 0 ] || return 1
-    sleep 0.1
-  done
-}
-
-Xvfb -displayfd 3 -nolisten tcp -screen 0 1280x720x24 3>"$workdir/display" \
-  >"$workdir/xvfb.log" 2>&1 &
-xvfb_pid=$!
-display_ready() { grep -q '[0-9]' "$workdir/display" 2>/dev/null; }
-eventually display_ready || { cat "$workdir/xvfb.log" >&2; exit 1; }
-export DISPLAY=":$(tr -dc 0-9 <"$workdir/display")"
+source scripts/virtual-display.sh
+start_virtual_display
 export XDG_RUNTIME_DIR="$workdir/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 

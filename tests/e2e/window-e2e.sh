@@ -57,26 +57,11 @@ fail() {
   exit 1
 }
 
-# Runs the command given until it succeeds, every 0.1 s for up to EVENTUALLY_TRIES
-# tries (10 s by default): the program handles X events in its own time.
-eventually() {
-  local tries=${EVENTUALLY_TRIES:-100}
-  until "$@"; do
-    tries=$((tries - 1))
-    [ "$tries" -gt 0 ] || return 1
-    sleep 0.1
-  done
-}
+source "$(dirname "$0")/../../scripts/virtual-display.sh"
 
 # --- the display and the program
 
-# Xvfb picks a free display number itself and writes it to fd 3 once it is ready.
-Xvfb -displayfd 3 -nolisten tcp -screen 0 1280x720x24 3>"$workdir/display" \
-  >"$workdir/xvfb.log" 2>&1 &
-xvfb_pid=$!
-display_ready() { [ -s "$workdir/display" ] && grep -q '[0-9]' "$workdir/display"; }
-eventually display_ready || { cat "$workdir/xvfb.log" >&2; fail "Xvfb did not start"; }
-export DISPLAY=":$(tr -dc 0-9 <"$workdir/display")"
+start_virtual_display || fail "Xvfb did not start"
 export XDG_RUNTIME_DIR="$workdir/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 
@@ -116,9 +101,9 @@ screen_y() { echo $((origin_y + scale * $1)); }
 # screen pixel at the top-left corner of the surface pixel is read.
 pixels_are() {
   import -window root "$workdir/screen.png" 2>/dev/null || return 1
-  local spec x y colour actual
-  for spec in "$@"; do
-    read -r x y colour <<<"$spec"
+  local probe x y colour actual
+  for probe in "$@"; do
+    read -r x y colour <<<"$probe"
     actual=$(convert "$workdir/screen.png" -crop "1x1+$(screen_x $((8 + x)))+$(screen_y $((8 + y)))" \
       +repage -depth 8 txt:- | grep -o '#[0-9A-F]\{6\}' | head -n 1)
     if [ "$actual" != "$colour" ]; then
