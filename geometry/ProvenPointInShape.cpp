@@ -82,9 +82,9 @@ constexpr double kOutsideSpread = 0.0999;  // a W = 0 sum within this stays belo
 constexpr double kPointRunShare = 0.05;    // of the spread, for runs taken per point
 constexpr double kUnitRoundoff = 0x1p-24 + 0x1p-52;
 
-// SubtractPoints, CrossProduct and DotProduct, written out so that they inline: the
-// same double expressions, rounded to float where those round. The cross and dot are
-// also kept unrounded, for the exact sign and the guard's exact angle.
+// SubtractPoints, written out so that it inlines: the same double expression, rounded
+// to float per component. AddNearEdges writes out CrossProduct and DotProduct the same
+// way, keeping their double values too, for the exact sign and the guard's angle.
 PointF Difference(const PointF& a, const PointF& b) {
     return {static_cast<float>(double{a.x} - double{b.x}),
             static_cast<float>(double{a.y} - double{b.y})};
