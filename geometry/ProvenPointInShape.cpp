@@ -39,6 +39,11 @@
 // Per-edge error. Where |dot| > 0.001, theta_k is the principal arc tangent of the
 // float cross and dot: rounding them to float turns the angle by at most 2^-24 rad,
 // and the constants 3.1415926535 and 6.283185307 add less than 3e-10 (kRoundingPerEdge).
+// The one exception is an edge within a hair of half a turn with cross < 0: there the
+// sum atan(cross / dot) + 3.1415926535 rounds back to 3.1415926535, is not wrapped, and
+// theta lands two pi from alpha. Near edges that close to half a turn (kHalfTurnRatio)
+// are measured like guard edges; far runs cannot come that close, since their rho is
+// more than 2^-22 of their extent, which keeps |cross / dot| above 1e-7.
 // Where |dot| <= 0.001 (the guard), theta_k is +-pi/2 or 0 whatever the angle; the
 // error is atan(|dot| / |cross|) <= 0.0011 / sqrt(|u_k|^2 |u_(k+1)|^2 - 0.0011^2), small
 // when both vectors are long. A far run is charged its edge count times the larger of
@@ -75,7 +80,10 @@
 namespace {
 
 constexpr double kPi = 3.141592653589793;
-constexpr double kGuardDot = 0.001;        // SignedAngle's threshold on |dot|
+constexpr double kGuardDot = 0.001;  // SignedAngle's threshold on |dot|
+// Below this |cross| / |dot| with dot < 0 an edge turns by nearly half a turn, where
+// SignedAngle's wrap at 3.1415926535 can land on the far side (see the near-edge loop).
+constexpr double kHalfTurnRatio = 1e-9;
 constexpr double kRoundingPerEdge = 7e-8;  // 2^-24 rad plus the constants' offset
 constexpr double kRunErrorBudget = 1e-2;   // largest error charged to one run
 constexpr double kOutsideSpread = 0.0999;  // a W = 0 sum within this stays below 0.1f
@@ -168,11 +176,17 @@ bool AddNearEdges(const OutlineTree& tree, const PointF& point, std::int32_t fir
         const double exactDot = double{from.x} * double{to.x} + double{from.y} * double{to.y};
         const auto cross = static_cast<float>(exactCross);
         const auto dot = static_cast<float>(exactDot);
-        if (cross == 0.0f || std::fabs(double{dot}) <= kGuardDot) [[unlikely]] {
+        // Near half a turn, atan(cross / dot) is smaller than half an ulp of pi, so with
+        // cross < 0 the sum atan + 3.1415926535 rounds to exactly 3.1415926535 and is not
+        // wrapped: theta comes out as +pi for an exact angle just above -pi, two pi away.
+        // Such an edge, like one under the guard, is charged its error as measured.
+        const bool nearHalfTurn =
+            dot < 0.0f && std::fabs(exactCross) < kHalfTurnRatio * std::fabs(exactDot);
+        if (cross == 0.0f || std::fabs(double{dot}) <= kGuardDot || nearHalfTurn) [[unlikely]] {
             if (cross == 0.0f && dot <= 0.0f) {
                 return false;
             }
-            if (std::fabs(double{dot}) <= kGuardDot) {
+            if (std::fabs(double{dot}) <= kGuardDot || nearHalfTurn) {
                 --tally.plainEdges;
                 tally.guardError +=
                     std::fabs(SignedAngle(cross, dot) - std::atan2(exactCross, exactDot)) + 1e-12;

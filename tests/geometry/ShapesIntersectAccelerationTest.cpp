@@ -448,6 +448,28 @@ TEST(ShapesIntersectAccelerationTest, GuardErrorsOfAFarRunAddUp) {
     EXPECT_TRUE(ShapesIntersect(zigzag, triangle));
 }
 
+// Found by the kernel fuzzer. The point (0, -7) lies a few 1e-39 left of the outline's
+// nearly vertical closing edge, which therefore turns by just over -pi seen from it:
+// atan(cross / dot) is far below half an ulp of pi, so SignedAngle returns +3.1415926535
+// instead of about -pi. The float sum then leaves the winding number's 2 pi W, and a
+// proof that charged that edge the usual rounding bound would answer wrongly.
+TEST(ShapesIntersectAccelerationTest, AnEdgeTurningByNearlyHalfATurnIsMeasured) {
+    const Shape outline = ShapeFromVertices(
+        {{0x1.749cp-127f, -38}, {10, 10}, {-48, -38}, {-48, 50}, {50, 70}, {0x1.a97p-128f, 60}});
+    const PointF point{0, -7};
+    OutlineTree tree;
+    ASSERT_TRUE(BuildOutlineTree(outline, tree));
+    const ProvenContainment proven = ProvePointInShape(point, outline, tree);
+    if (proven != ProvenContainment::Unproven) {
+        EXPECT_EQ(proven == ProvenContainment::Inside, PointInShape(point, outline));
+    }
+
+    const Shape degenerate = ShapeFromVertices({{0, -7}, {-48, -49}, {-48, -49}, {-48, -49}});
+    ASSERT_TRUE(ShapesIntersectDefinition(degenerate, outline));
+    EXPECT_TRUE(ShapesIntersect(degenerate, outline));
+    EXPECT_TRUE(ShapesIntersect(outline, degenerate));
+}
+
 TEST(ShapesIntersectAccelerationTest, OnlyTheLastEdgePairsTouch) {
     // The definition's double loop reaches the touching pair last; the search must find
     // it wherever it lies.
