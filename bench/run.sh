@@ -6,7 +6,7 @@
 #   bench/run.sh [build-dir] [extra Google Benchmark flags...]
 set -euo pipefail
 source_dir="$(cd "$(dirname "$0")/.." && pwd)"
-build_dir="${1:-/tmp/build-perf}"
+build_dir="${1:-$source_dir/build/bench}"
 shift || true
 
 cmake -S "$source_dir" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Release \

@@ -14,22 +14,13 @@
 #include <vector>
 
 #include "Geometry.h"
+#include "GeometryTestSupport.h"
 #include "OutlineTree.h"
 #include "ProvenPointInShape.h"
 
 namespace {
 
 using Random = std::mt19937;
-
-// A finished shape given by its absolute vertices: Position (0, 0), every vertex in use,
-// a current box.
-Shape ShapeFromVertices(std::vector<PointF> vertices) {
-    Shape shape;
-    shape.VertexCount = static_cast<std::int32_t>(vertices.size());
-    shape.Vertices = std::move(vertices);
-    UpdateBounds(shape);
-    return shape;
-}
 
 float Snap(double v, double grid) { return static_cast<float>(std::round(v / grid) * grid); }
 
