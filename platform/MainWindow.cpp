@@ -122,7 +122,7 @@ DeviceContext& MainWindow::SurfaceContext() { return picture1_->Context(); }
 
 SurfaceSize MainWindow::SurfaceSizePixels() const { return picture1_->Size(); }
 
-void MainWindow::RefreshSurface() { picture1_->repaint(); }
+void MainWindow::RefreshSurface() { picture1_->Refresh(); }
 
 void MainWindow::ShowMessageBox(std::string_view text) {
     // No title: the toolkit shows its default, the application's name.

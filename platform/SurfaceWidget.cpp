@@ -18,8 +18,16 @@ SurfaceWidget::SurfaceWidget(Form1& form, QSize size, QWidget* parent)
 }
 
 DeviceContext& SurfaceWidget::Context() {
-    MatchDevicePixelRatio();
+    if (!ratioMatched_) {
+        MatchDevicePixelRatio();
+        ratioMatched_ = true;
+    }
     return context_;
+}
+
+void SurfaceWidget::Refresh() {
+    repaint();
+    ratioMatched_ = false;
 }
 
 SurfaceSize SurfaceWidget::Size() const {

@@ -23,9 +23,12 @@ public:
     SurfaceWidget(Form1& form, QSize size, QWidget* parent);
 
     // The context of the back image; the same object on every call. Before handing it
-    // out, the image follows a change of the screen's device pixel ratio (a move to
-    // another screen), keeping what it showed.
+    // out for the first time after a refresh, the image follows a change of the screen's
+    // device pixel ratio (a move to another screen), keeping what it showed.
     DeviceContext& Context();
+
+    // Copies the back image to the screen now.
+    void Refresh();
 
     // The drawing area in surface pixels.
     SurfaceSize Size() const;
@@ -45,6 +48,9 @@ private:
     QPointF SurfacePosition(const QMouseEvent& event) const;
 
     Form1& form_;
+    // The ratio can change only between events, so it is looked up once per repaint,
+    // not on each of its thousands of drawing calls.
+    bool ratioMatched_ = false;
     QImage backImage_;
     ImageContext context_{backImage_};
 };
