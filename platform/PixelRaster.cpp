@@ -8,30 +8,60 @@ namespace {
 
 constexpr double Infinity = std::numeric_limits<double>::infinity();
 
+// ceil(x) and floor(x) as ints, for x in [-1, INT_MAX]: the truncation, moved by one
+// where it went the wrong way. std::ceil and std::floor cost a call or a long sequence
+// on baseline x86-64, and every row of a span takes two of them.
+int CeilToInt(double x) {
+    const int truncated = static_cast<int>(x);
+    return truncated + (truncated < x);
+}
+int FloorToInt(double x) {
+    const int truncated = static_cast<int>(x);
+    return truncated - (truncated > x);
+}
+
+// `x` clamped to [-1, size]. Clamping to integers commutes with ceil and floor, and both
+// ends lie outside the clip range 0..size-1, so a clipped index computed from the
+// clamped value is the one the exact value gives; the clamped value converts safely.
+double ClampNearTarget(double x, int size) {
+    return std::min(std::max(x, -1.0), static_cast<double>(size));
+}
+
 // The indices first..last of the pixels whose centre i + 0.5 lies in [lo, hi], clipped to
-// 0..size-1; false when none does. Clipping in double first keeps any position safe to
-// convert.
+// 0..size-1; false when none does. Reversed or NaN bounds hold no centre; every other
+// position converts safely, however far off the target it lies.
 bool ClosedCentreRange(double lo, double hi, int size, int& first, int& last) {
-    const double from = std::max(std::ceil(lo - 0.5), 0.0);
-    const double to = std::min(std::floor(hi - 0.5), size - 1.0);
+    const double from = lo - 0.5;
+    const double to = hi - 0.5;
     if (!(from <= to)) return false;
-    first = static_cast<int>(from);
-    last = static_cast<int>(to);
-    return true;
+    first = std::max(CeilToInt(ClampNearTarget(from, size)), 0);
+    last = std::min(FloorToInt(ClampNearTarget(to, size)), size - 1);
+    return first <= last;
 }
 
 // As ClosedCentreRange, for centres in the half-open [lo, hi).
 bool HalfOpenCentreRange(double lo, double hi, int size, int& first, int& last) {
-    const double from = std::max(std::ceil(lo - 0.5), 0.0);
-    const double to = std::min(std::ceil(hi - 0.5) - 1.0, size - 1.0);
+    const double from = lo - 0.5;
+    const double to = hi - 0.5;
     if (!(from <= to)) return false;
-    first = static_cast<int>(from);
-    last = static_cast<int>(to);
-    return true;
+    first = std::max(CeilToInt(ClampNearTarget(from, size)), 0);
+    last = std::min(CeilToInt(ClampNearTarget(to, size)) - 1, size - 1);
+    return first <= last;
 }
 
+// Paints row y's pixels first..last, which lie on the target. Most spans of the pen are
+// one to four pixels long: four overlapping stores cover those without a loop's setup.
 void FillClippedSpan(const PixelTarget& target, int y, int first, int last, std::uint32_t color) {
-    std::uint32_t* row = target.pixels + static_cast<std::ptrdiff_t>(y) * target.stride;
+    std::uint32_t* const row = target.pixels + static_cast<std::ptrdiff_t>(y) * target.stride;
+    const int count = last - first + 1;
+    if (count <= 4) {
+        std::uint32_t* const span = row + first;
+        span[0] = color;
+        span[count - 1] = color;
+        span[count / 2] = color;
+        span[(count - 1) / 2] = color;
+        return;
+    }
     std::fill(row + first, row + last + 1, color);
 }
 
@@ -51,12 +81,16 @@ struct Stretch {
 // next segment paints. The rest is still convex.
 class Capsule {
 public:
-    Capsule(DevicePoint a, DevicePoint b, double halfWidth) : a_(a), b_(b), h_(halfWidth) {
+    Capsule(DevicePoint a, DevicePoint b, double halfWidth)
+        : a_(a), b_(b), h_(halfWidth), h2_(halfWidth * halfWidth) {
         const double dx = b.x - a.x;
         const double dy = b.y - a.y;
         const double length2 = dx * dx + dy * dy;
-        band_ = length2 > 0.0;
-        if (!band_) return;
+        // A point has no band: no row lies within -infinity of its middle.
+        if (!(length2 > 0.0)) {
+            bandRows_ = -Infinity;
+            return;
+        }
         // The band is the points X = a + (u, v) within h of the segment's line,
         // |dx v - dy u| <= h |d|, whose foot lies on the segment, 0 <= dx u + dy v <= |d|^2.
         // On the line at height v each bound is linear in v; the quotients are taken once.
@@ -91,21 +125,18 @@ public:
     // The area is convex and the union of the disc at a and the band along the segment,
     // so the stretch is the hull of the parts' stretches.
     Stretch Across(double y) const {
+        const double v = y - a_.y;
         Stretch stretch;
-        AddDisc(stretch, a_, y);
-        if (band_) AddBand(stretch, y - a_.y);
+        const double left = h2_ - v * v;
+        if (left >= 0.0) {
+            const double half = std::sqrt(left);
+            stretch = {a_.x - half, a_.x + half};
+        }
+        AddBand(stretch, v);
         return stretch;
     }
 
 private:
-    void AddDisc(Stretch& stretch, DevicePoint centre, double y) const {
-        const double dy = y - centre.y;
-        const double left = h_ * h_ - dy * dy;
-        if (left < 0.0) return;
-        const double half = std::sqrt(left);
-        stretch.Add(centre.x - half, centre.x + half);
-    }
-
     // A horizontal or vertical segment's band is a box: its rows are those within
     // bandRows_ of bandMiddle_, and the one of the two ranges below that is unbounded
     // then holds for every u.
@@ -123,7 +154,7 @@ private:
     DevicePoint a_;
     DevicePoint b_;
     double h_;
-    bool band_ = false;
+    double h2_;
     double crossSlope_ = 0.0;
     double crossHalf_ = 0.0;
     double footSlope_ = 0.0;
@@ -150,6 +181,8 @@ void PaintCapsule(const PixelTarget& target, const Capsule& capsule, std::uint32
     }
 }
 
+bool SamePoint(const DevicePoint& a, const DevicePoint& b) { return a.x == b.x && a.y == b.y; }
+
 }  // namespace
 
 void PaintRowSpan(const PixelTarget& target, int y, int first, int last, std::uint32_t color) {
@@ -160,23 +193,21 @@ void PaintRowSpan(const PixelTarget& target, int y, int first, int last, std::ui
     FillClippedSpan(target, y, first, last, color);
 }
 
-bool operator==(const DevicePoint& a, const DevicePoint& b) { return a.x == b.x && a.y == b.y; }
-
 void PaintPen(const PixelTarget& target, std::span<const DevicePoint> points, bool closed,
               double halfWidth, std::uint32_t color) {
-    if (points.empty()) return;
+    if (points.empty() || target.width <= 0 || target.height <= 0) return;
     // Each capsule paints the disc at its start, the next one's the disc at its end. A
     // repeated point adds nothing but that disc, so it gets no capsule of its own: many
     // vertices of a fine outline land on the pixel of the one before.
     std::size_t from = 0;
     for (std::size_t k = 1; k < points.size(); ++k) {
-        if (points[k] == points[from]) continue;
+        if (SamePoint(points[k], points[from])) continue;
         PaintCapsule(target, Capsule(points[from], points[k], halfWidth), color);
         from = k;
     }
     const bool single = from == 0;
     if (closed && !single) {
-        if (!(points[from] == points.front())) {
+        if (!SamePoint(points[from], points.front())) {
             PaintCapsule(target, Capsule(points[from], points.front(), halfWidth), color);
         }
     } else {

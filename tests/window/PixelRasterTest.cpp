@@ -10,12 +10,15 @@
 #include <climits>
 #include <cstdint>
 #include <ostream>
+#include <random>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "ImageContext.h"
 #include "PainterRaster.h"
 #include "PixelRaster.h"
+#include "PixelRasterReference.h"
 
 namespace {
 
@@ -320,5 +323,187 @@ INSTANTIATE_TEST_SUITE_P(Boxes, EllipseStampCopy,
                                     std::to_string(static_cast<int>(ratio)) + "_" +
                                     std::to_string(static_cast<int>(ratio * 10) % 10);
                          });
+
+// The fast pen and fill against the plain reference routines, pixel for pixel, on seeded
+// random paths drawn to provoke the cases where a cheaper computation could part from the
+// reference: centres hit exactly, half-pixel offsets, the finer ratios, repeated points,
+// axis-aligned and diagonal steps, positions far off the target or at the int32 ends,
+// and small targets that every path crosses the edges of. Rows of a target carry pixels
+// past its width that nothing may paint.
+enum class Placement {
+    SurfacePixelCentres,   // the image context's points: ((x + 0.5) r, (y + 0.5) r)
+    HalfPixelGrid,         // multiples of half a device pixel
+    ArbitraryDoubles,      // anywhere, no grid at all
+    AxisAndDiagonalSteps,  // each point a step along an axis or a diagonal from the last
+    FarAndNear,            // some points at or near the int32 ends, scaled by the ratio
+};
+
+struct DifferentialRow {
+    const char* name;
+    Placement placement;
+    double ratio;
+};
+void PrintTo(const DifferentialRow& row, std::ostream* out) { *out << row.name; }
+
+class PathMaker {
+public:
+    PathMaker(const DifferentialRow& row, unsigned seed) : row_(row), random_(seed) {}
+
+    // A target of a few device pixels, with rows padded past the width.
+    void MakeTarget(std::vector<std::uint32_t>& pixels, PixelTarget& target) {
+        target.width = Between(1, 24);
+        target.height = Between(1, 20);
+        target.stride = target.width + Between(0, 3);
+        pixels.assign(static_cast<std::size_t>(target.stride * target.height), Blank);
+        target.pixels = pixels.data();
+    }
+
+    std::vector<DevicePoint> MakePath(const PixelTarget& target) {
+        std::vector<DevicePoint> points(static_cast<std::size_t>(Between(1, 8)));
+        for (std::size_t k = 0; k < points.size(); ++k) {
+            if (k > 0 && Chance(0.2)) {
+                points[k] = points[k - 1];  // repeated point
+                continue;
+            }
+            points[k] = k > 0 ? MakePoint(target, points[k - 1]) : FirstPoint(target);
+        }
+        return points;
+    }
+
+    // The ratio's half pen width mostly; now and then any width.
+    double HalfWidth() {
+        return Chance(0.8) ? 0.5 * row_.ratio : std::uniform_real_distribution(0.05, 3.0)(random_);
+    }
+
+    bool Chance(double p) { return std::bernoulli_distribution(p)(random_); }
+
+    static constexpr std::uint32_t Blank = 0x12345678;
+
+private:
+    int Between(int lo, int hi) { return std::uniform_int_distribution(lo, hi)(random_); }
+
+    // Surface pixel centres reach three surface pixels past each edge of the target.
+    double CentreCoordinate(int deviceSize) {
+        const int surface = static_cast<int>(deviceSize / row_.ratio);
+        return (Between(-3, surface + 3) + 0.5) * row_.ratio;
+    }
+
+    // Steps start from a surface pixel centre; the other placements place every point.
+    DevicePoint FirstPoint(const PixelTarget& target) {
+        if (row_.placement != Placement::AxisAndDiagonalSteps) return MakePoint(target, {});
+        return {CentreCoordinate(target.width), CentreCoordinate(target.height)};
+    }
+
+    DevicePoint MakePoint(const PixelTarget& target, DevicePoint last) {
+        const double r = row_.ratio;
+        switch (row_.placement) {
+            case Placement::SurfacePixelCentres:
+                return {CentreCoordinate(target.width), CentreCoordinate(target.height)};
+            case Placement::HalfPixelGrid:
+                return {Between(-4, 2 * target.width + 4) * 0.5,
+                        Between(-4, 2 * target.height + 4) * 0.5};
+            case Placement::ArbitraryDoubles: {
+                std::uniform_real_distribution<double> x(-3.0, target.width + 3.0);
+                std::uniform_real_distribution<double> y(-3.0, target.height + 3.0);
+                return {x(random_), y(random_)};
+            }
+            case Placement::AxisAndDiagonalSteps: {
+                const double step = Between(-6, 6) * 0.5 * r;
+                switch (Between(0, 3)) {
+                    case 0: return {last.x + step, last.y};
+                    case 1: return {last.x, last.y + step};
+                    case 2: return {last.x + step, last.y + step};
+                    default: return {last.x + step, last.y - step};
+                }
+            }
+            case Placement::FarAndNear: {
+                const double ends[] = {(INT_MIN + 0.5) * r, (INT_MAX + 0.5) * r, (1e8 + 0.5) * r,
+                                       (-1e8 + 0.5) * r};
+                const auto coordinate = [&](int size) {
+                    return Chance(0.4) ? ends[Between(0, 3)] : CentreCoordinate(size);
+                };
+                return {coordinate(target.width), coordinate(target.height)};
+            }
+        }
+        return {};
+    }
+
+    DifferentialRow row_;
+    std::mt19937 random_;
+};
+
+std::string Describe(const std::vector<DevicePoint>& points, double halfWidth, bool closed) {
+    std::ostringstream out;
+    out.precision(17);
+    out << (closed ? "closed" : "open") << " path, half width " << halfWidth << ":";
+    for (const DevicePoint& p : points) out << " (" << p.x << ", " << p.y << ")";
+    return out.str();
+}
+
+// The index of the first pixel that differs, or -1.
+long FirstDifference(const std::vector<std::uint32_t>& a, const std::vector<std::uint32_t>& b) {
+    for (std::size_t k = 0; k < a.size(); ++k) {
+        if (a[k] != b[k]) return static_cast<long>(k);
+    }
+    return -1;
+}
+
+class FastRasterAgainstReference : public testing::TestWithParam<DifferentialRow> {};
+
+TEST_P(FastRasterAgainstReference, PaintsTheReferencePixelsExactly) {
+    constexpr int Cases = 3000;
+    constexpr std::uint32_t Ink = 0xFF000000;
+    int pensDrawn = 0;
+    int fillsDrawn = 0;
+    EvenOddFiller filler;  // one filler throughout, so that its kept buffers are exercised
+    for (int c = 0; c < Cases; ++c) {
+        PathMaker maker(GetParam(), static_cast<unsigned>(c));
+        std::vector<std::uint32_t> fast;
+        PixelTarget target;
+        maker.MakeTarget(fast, target);
+        const std::vector<DevicePoint> points = maker.MakePath(target);
+        const double halfWidth = maker.HalfWidth();
+        const bool closed = maker.Chance(0.5);
+        SCOPED_TRACE(testing::Message()
+                     << "case " << c << ", target " << target.width << "x" << target.height
+                     << " stride " << target.stride << ", " << Describe(points, halfWidth, closed));
+        std::vector<std::uint32_t> reference = fast;
+        PixelTarget referenceTarget = target;
+        referenceTarget.pixels = reference.data();
+
+        PaintPen(target, points, closed, halfWidth, Ink);
+        ReferencePen(referenceTarget, points, closed, halfWidth, Ink);
+        ASSERT_EQ(FirstDifference(fast, reference), -1) << "pen";
+        pensDrawn += fast != std::vector<std::uint32_t>(fast.size(), PathMaker::Blank);
+
+        std::fill(fast.begin(), fast.end(), PathMaker::Blank);
+        std::fill(reference.begin(), reference.end(), PathMaker::Blank);
+        filler.Fill(target, points, Ink);
+        ReferenceFill(referenceTarget, points, Ink);
+        ASSERT_EQ(FirstDifference(fast, reference), -1) << "fill";
+        fillsDrawn += fast != std::vector<std::uint32_t>(fast.size(), PathMaker::Blank);
+    }
+    // The rows must reach the target often enough to mean something.
+    EXPECT_GT(pensDrawn, Cases / 4);
+    EXPECT_GT(fillsDrawn, Cases / 20);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Placements, FastRasterAgainstReference,
+    testing::Values(
+        DifferentialRow{"SurfacePixelCentresAtRatio1", Placement::SurfacePixelCentres, 1.0},
+        DifferentialRow{"SurfacePixelCentresAtRatio1_25", Placement::SurfacePixelCentres, 1.25},
+        DifferentialRow{"SurfacePixelCentresAtRatio1_5", Placement::SurfacePixelCentres, 1.5},
+        DifferentialRow{"SurfacePixelCentresAtRatio2", Placement::SurfacePixelCentres, 2.0},
+        DifferentialRow{"HalfPixelGrid", Placement::HalfPixelGrid, 1.0},
+        DifferentialRow{"ArbitraryDoubles", Placement::ArbitraryDoubles, 1.5},
+        DifferentialRow{"AxisAndDiagonalStepsAtRatio1", Placement::AxisAndDiagonalSteps, 1.0},
+        DifferentialRow{"AxisAndDiagonalStepsAtRatio1_25", Placement::AxisAndDiagonalSteps, 1.25},
+        DifferentialRow{"AxisAndDiagonalStepsAtRatio2", Placement::AxisAndDiagonalSteps, 2.0},
+        DifferentialRow{"FarAndNearAtRatio1", Placement::FarAndNear, 1.0},
+        DifferentialRow{"FarAndNearAtRatio1_5", Placement::FarAndNear, 1.5}),
+    [](const testing::TestParamInfo<DifferentialRow>& info) {
+        return std::string(info.param.name);
+    });
 
 }  // namespace
