@@ -12,10 +12,27 @@ namespace {
 constexpr QRgb BrushMarker = 0xFFFFFFFF;
 constexpr QRgb PenMarker = 0xFF000000;
 
+// The runs of the marks that `same` treats as one, row by row.
+template <typename Same>
+std::vector<EllipseStamp::Run> RunsOf(const EllipseStamp& stamp, Same same) {
+    std::vector<EllipseStamp::Run> runs;
+    for (int y = 0; y < stamp.height; ++y) {
+        const std::uint8_t* marks = stamp.marks.data() + static_cast<std::size_t>(y) * stamp.width;
+        for (int x = 0; x < stamp.width;) {
+            const auto mark = static_cast<EllipseStamp::Mark>(marks[x]);
+            int end = x + 1;
+            while (end < stamp.width && same(marks[end], mark)) ++end;
+            if (mark != EllipseStamp::Untouched) runs.push_back({y, x, end - 1, mark});
+            x = end;
+        }
+    }
+    return runs;
+}
+
 // Draws the stamp's ellipse with the painter code, as the image context would at the
 // stamp's phase, onto a transparent image, and reads back which pixel took what.
 EllipseStamp Draw(int boxWidth, int boxHeight, double ratio, double phaseX, double phaseY) {
-    EllipseStamp stamp{boxWidth, boxHeight, ratio, phaseX, phaseY, 0, 0, {}};
+    EllipseStamp stamp{boxWidth, boxHeight, ratio, phaseX, phaseY, 0, 0, {}, {}, {}};
     // The picture stays within the box, which spans [phase, phase + side x ratio].
     stamp.width = static_cast<int>(std::ceil(phaseX + boxWidth * ratio));
     stamp.height = static_cast<int>(std::ceil(phaseY + boxHeight * ratio));
@@ -36,6 +53,10 @@ EllipseStamp Draw(int boxWidth, int boxHeight, double ratio, double phaseX, doub
                                        : EllipseStamp::Untouched;
         }
     }
+    stamp.runs = RunsOf(stamp, [](std::uint8_t a, std::uint8_t b) { return a == b; });
+    stamp.touched = RunsOf(stamp, [](std::uint8_t a, std::uint8_t b) {
+        return (a == EllipseStamp::Untouched) == (b == EllipseStamp::Untouched);
+    });
     return stamp;
 }
 
@@ -67,18 +88,17 @@ const EllipseStamp& EllipseStamps::Find(int boxWidth, int boxHeight, double rati
 
 void PaintStamp(const PixelTarget& target, const EllipseStamp& stamp, long long x, long long y,
                 std::uint32_t fill, std::uint32_t pen) {
-    const long long firstRow = std::max(0LL, -y);
-    const long long lastRow = std::min<long long>(stamp.height, target.height - y);
-    const long long firstColumn = std::max(0LL, -x);
-    const long long lastColumn = std::min<long long>(stamp.width, target.width - x);
-    for (long long row = firstRow; row < lastRow; ++row) {
-        const std::uint8_t* marks = stamp.marks.data() + row * stamp.width;
-        std::uint32_t* pixels = target.pixels + (y + row) * target.stride + x;
-        for (long long column = firstColumn; column < lastColumn; ++column) {
-            const std::uint8_t mark = marks[column];
-            if (mark != EllipseStamp::Untouched) {
-                pixels[column] = mark == EllipseStamp::Pen ? pen : fill;
-            }
-        }
+    const bool oneColour = fill == pen;
+    const std::vector<EllipseStamp::Run>& runs = oneColour ? stamp.touched : stamp.runs;
+    // A stamp is a few pixels across: it is clipped run by run, in long long, since its
+    // place may lie anywhere a far box puts it.
+    for (const EllipseStamp::Run& run : runs) {
+        const long long row = y + run.row;
+        if (row < 0 || row >= target.height) continue;
+        const long long first = std::max(x + run.first, 0LL);
+        const long long last = std::min<long long>(x + run.last, target.width - 1LL);
+        const std::uint32_t color = oneColour || run.mark == EllipseStamp::Brush ? fill : pen;
+        std::uint32_t* const pixels = target.pixels + row * target.stride;
+        for (long long column = first; column <= last; ++column) pixels[column] = color;
     }
 }

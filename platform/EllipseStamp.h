@@ -26,6 +26,18 @@ struct EllipseStamp {
     int width = 0;
     int height = 0;
     std::vector<std::uint8_t> marks;
+
+    // The same picture as runs along the rows, which copy faster than marks one by one:
+    // `runs` of one mark each, and `touched`, runs of marked pixels whatever their mark,
+    // for when brush and pen have the same colour. Both are in row order.
+    struct Run {
+        int row = 0;
+        int first = 0;  // columns first..last, both included
+        int last = 0;
+        Mark mark = Untouched;
+    };
+    std::vector<Run> runs;
+    std::vector<Run> touched;
 };
 
 // Stamps drawn so far, reused by every later ellipse of the same kind.

@@ -294,20 +294,31 @@ TEST_P(EllipseStampCopy, EqualsTheEllipseDrawnInPlace) {
     const auto& [row, ratio] = GetParam();
     const GdiPoint corners[] = {{5, 5},  {6, 5},   {5, 8},   {0, 0},   {-2, -3},
                                 {-3, 9}, {37, 27}, {38, -2}, {17, 28}, {5, 5}};
+    // A black brush is the pen's colour too, as the editor's vertex markers have it: the
+    // stamp is then copied as runs of marked pixels whatever their mark.
+    const struct {
+        const char* name;
+        ColorRef brush;
+    } brushes[] = {{"RedBrush", BrushRef}, {"BlackBrushAsThePen", 0x00000000}};
     QImage image = BlankImage(ratio);
     ImageContext dc(image);  // one context, so later corners reuse the stamps
-    for (const GdiPoint& corner : corners) {
-        SCOPED_TRACE(testing::Message() << "corner " << corner.x << "," << corner.y);
-        image = BlankImage(ratio);
-        dc.PaintEllipse(corner.x, corner.y, corner.x + row.width, corner.y + row.height, BrushRef);
-        QImage direct = BlankImage(ratio);
-        PaintPathWithPainter(
-            direct, EllipsePath(corner.x, corner.y, corner.x + row.width, corner.y + row.height),
-            ToQColor(BrushRef));
-        EXPECT_EQ(image, direct);
-        const bool reachesImage = corner.x + row.width > 0 && corner.x < Width &&
-                                  corner.y + row.height > 0 && corner.y < Height;
-        EXPECT_EQ(image != BlankImage(ratio), reachesImage);
+    for (const auto& brush : brushes) {
+        for (const GdiPoint& corner : corners) {
+            SCOPED_TRACE(testing::Message()
+                         << brush.name << ", corner " << corner.x << "," << corner.y);
+            image = BlankImage(ratio);
+            dc.PaintEllipse(corner.x, corner.y, corner.x + row.width, corner.y + row.height,
+                            brush.brush);
+            QImage direct = BlankImage(ratio);
+            PaintPathWithPainter(
+                direct,
+                EllipsePath(corner.x, corner.y, corner.x + row.width, corner.y + row.height),
+                ToQColor(brush.brush));
+            EXPECT_EQ(image, direct);
+            const bool reachesImage = corner.x + row.width > 0 && corner.x < Width &&
+                                      corner.y + row.height > 0 && corner.y < Height;
+            EXPECT_EQ(image != BlankImage(ratio), reachesImage);
+        }
     }
 }
 
