@@ -1,5 +1,7 @@
 #include "EdgePairSearch.h"
 
+#include <vector>
+
 #include "ShapesIntersect.h"
 
 // Why skipping pairs cannot change the answer: SegmentsIntersect first compares the
@@ -30,31 +32,67 @@ OutlineBox EdgeBox(const Edge& e) {
             e.p.x > e.q.x ? e.p.x : e.q.x, e.p.y > e.q.y ? e.p.y : e.q.y};
 }
 
-// An edge of a leaf with its extents, formed once per leaf pair.
-struct BoxedEdge {
-    Edge edge;
-    OutlineBox box;
+// The extents of every edge of one outline, one array per side, so that one edge's
+// test against all of them runs four edges wide. Kept from call to call.
+struct EdgeExtents {
+    std::vector<float> minX;
+    std::vector<float> minY;
+    std::vector<float> maxX;
+    std::vector<float> maxY;
 };
 
-bool LeavesMeet(const OutlineTree& a, const OutlineNode& leafA, const OutlineTree& b,
-                const OutlineNode& leafB) {
-    BoxedEdge edgesB[kOutlineLeafEdges];
-    for (std::int32_t j = 0; j < leafB.edgeCount; ++j) {
-        const Edge f = EdgeAt(b, leafB.firstEdge + j);
-        edgesB[j] = {f, EdgeBox(f)};
+EdgeExtents& ThreadExtents() {
+    thread_local EdgeExtents extents;
+    return extents;
+}
+
+void CollectExtents(const OutlineTree& tree, EdgeExtents& extents) {
+    const std::size_t n = tree.vertices.size();
+    for (std::vector<float>* side : {&extents.minX, &extents.minY, &extents.maxX, &extents.maxY})
+        side->resize(n);
+    for (std::size_t k = 0; k < n; ++k) {
+        const OutlineBox box = EdgeBox(EdgeAt(tree, static_cast<std::int32_t>(k)));
+        extents.minX[k] = box.minX;
+        extents.minY[k] = box.minY;
+        extents.maxX[k] = box.maxX;
+        extents.maxY[k] = box.maxY;
     }
+}
+
+// How many of the n extents touch or overlap `box` (BoxesOverlap, counted without
+// branches).
+std::int32_t CountOverlaps(const OutlineBox& box, std::size_t n, const float* __restrict minX,
+                           const float* __restrict minY, const float* __restrict maxX,
+                           const float* __restrict maxY) {
+    std::int32_t count = 0;
+    for (std::size_t k = 0; k < n; ++k) {
+        count += static_cast<std::int32_t>(!(maxX[k] < box.minX) & !(box.maxX < minX[k]) &
+                                           !(maxY[k] < box.minY) & !(box.maxY < minY[k]));
+    }
+    return count;
+}
+
+// Whether an edge of leaf A meets an edge of leaf B: each edge of A is tried against
+// all of B's extents at once, and only the pairs whose extents touch go on to
+// SegmentsIntersect, which would refuse the others first.
+bool LeavesMeet(const OutlineTree& a, const OutlineNode& leafA, const OutlineTree& b,
+                const OutlineNode& leafB, const EdgeExtents& extentsB) {
+    const auto first = static_cast<std::size_t>(leafB.firstEdge);
+    const auto count = static_cast<std::size_t>(leafB.edgeCount);
+    const float* minX = extentsB.minX.data() + first;
+    const float* minY = extentsB.minY.data() + first;
+    const float* maxX = extentsB.maxX.data() + first;
+    const float* maxY = extentsB.maxY.data() + first;
     for (std::int32_t i = leafA.firstEdge; i < leafA.firstEdge + leafA.edgeCount; ++i) {
         const Edge e = EdgeAt(a, i);
         const OutlineBox boxE = EdgeBox(e);
-        if (!BoxesOverlap(boxE, leafB.box)) {
+        if (!BoxesOverlap(boxE, leafB.box) ||
+            CountOverlaps(boxE, count, minX, minY, maxX, maxY) == 0) {
             continue;
         }
-        for (std::int32_t j = 0; j < leafB.edgeCount; ++j) {
-            // A pair whose extents lie apart is one SegmentsIntersect refuses first.
-            if (!BoxesOverlap(boxE, edgesB[j].box)) {
-                continue;
-            }
-            const Edge& f = edgesB[j].edge;
+        for (std::size_t j = 0; j < count; ++j) {
+            if (!BoxesOverlap(boxE, {minX[j], minY[j], maxX[j], maxY[j]})) continue;
+            const Edge f = EdgeAt(b, static_cast<std::int32_t>(first + j));
             if (SegmentsIntersect(e.p, e.q, f.p, f.q)) {
                 return true;
             }
@@ -63,7 +101,8 @@ bool LeavesMeet(const OutlineTree& a, const OutlineNode& leafA, const OutlineTre
     return false;
 }
 
-bool NodesMeet(const OutlineTree& a, std::int32_t ia, const OutlineTree& b, std::int32_t ib) {
+bool NodesMeet(const OutlineTree& a, std::int32_t ia, const OutlineTree& b, std::int32_t ib,
+               const EdgeExtents& extentsB) {
     const OutlineNode& na = a.nodes[static_cast<std::size_t>(ia)];
     const OutlineNode& nb = b.nodes[static_cast<std::size_t>(ib)];
     if (!BoxesOverlap(na.box, nb.box)) {
@@ -72,13 +111,14 @@ bool NodesMeet(const OutlineTree& a, std::int32_t ia, const OutlineTree& b, std:
     const bool leafA = na.secondChild < 0;
     const bool leafB = nb.secondChild < 0;
     if (leafA && leafB) {
-        return LeavesMeet(a, na, b, nb);
+        return LeavesMeet(a, na, b, nb, extentsB);
     }
     // Split the node with more edges, so both sides shrink at a similar pace.
     if (leafB || (!leafA && na.edgeCount >= nb.edgeCount)) {
-        return NodesMeet(a, ia + 1, b, ib) || NodesMeet(a, na.secondChild, b, ib);
+        return NodesMeet(a, ia + 1, b, ib, extentsB) ||
+               NodesMeet(a, na.secondChild, b, ib, extentsB);
     }
-    return NodesMeet(a, ia, b, ib + 1) || NodesMeet(a, ia, b, nb.secondChild);
+    return NodesMeet(a, ia, b, ib + 1, extentsB) || NodesMeet(a, ia, b, nb.secondChild, extentsB);
 }
 
 }  // namespace
@@ -87,5 +127,32 @@ bool AnyEdgePairIntersects(const OutlineTree& a, const OutlineTree& b) {
     if (a.nodes.empty() || b.nodes.empty()) {
         return false;
     }
-    return NodesMeet(a, 0, b, 0);
+    EdgeExtents& extents = ThreadExtents();
+    CollectExtents(b, extents);
+    return NodesMeet(a, 0, b, 0, extents);
+}
+
+bool AnyEdgePairIntersectsByEveryPair(const OutlineTree& a, const OutlineTree& b) {
+    EdgeExtents& extents = ThreadExtents();
+    CollectExtents(b, extents);
+    const std::size_t nb = b.vertices.size();
+    const auto na = static_cast<std::int32_t>(a.vertices.size());
+    for (std::int32_t i = 0; i < na; ++i) {
+        const Edge e = EdgeAt(a, i);
+        const OutlineBox box = EdgeBox(e);
+        if (CountOverlaps(box, nb, extents.minX.data(), extents.minY.data(), extents.maxX.data(),
+                          extents.maxY.data()) == 0) {
+            continue;  // every pair with e is refused by its extents
+        }
+        for (std::size_t j = 0; j < nb; ++j) {
+            const OutlineBox other{extents.minX[j], extents.minY[j], extents.maxX[j],
+                                   extents.maxY[j]};
+            if (!BoxesOverlap(box, other)) continue;
+            const Edge f = EdgeAt(b, static_cast<std::int32_t>(j));
+            if (SegmentsIntersect(e.p, e.q, f.p, f.q)) {
+                return true;
+            }
+        }
+    }
+    return false;
 }

@@ -48,7 +48,7 @@ std::int32_t BuildNode(OutlineTree& tree, std::int32_t first, std::int32_t count
 
 }  // namespace
 
-bool BuildOutlineTree(const Shape& shape, OutlineTree& tree) {
+bool CollectOutlineVertices(const Shape& shape, OutlineTree& tree) {
     tree.vertices.clear();
     tree.nodes.clear();
     const std::int32_t n = UsedVertexCount(shape);
@@ -63,6 +63,13 @@ bool BuildOutlineTree(const Shape& shape, OutlineTree& tree) {
         }
         tree.vertices.push_back(v);
     }
-    BuildNode(tree, 0, n);
+    return true;
+}
+
+bool BuildOutlineTree(const Shape& shape, OutlineTree& tree) {
+    if (!CollectOutlineVertices(shape, tree)) {
+        return false;
+    }
+    BuildNode(tree, 0, static_cast<std::int32_t>(tree.vertices.size()));
     return true;
 }

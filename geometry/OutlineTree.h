@@ -32,11 +32,15 @@ struct OutlineTree {
     std::vector<OutlineNode> nodes;  // in preorder; nodes[0] is the root
 };
 
-inline constexpr std::int32_t kOutlineLeafEdges = 4;
+inline constexpr std::int32_t kOutlineLeafEdges = 8;
 
 // Coordinates up to this magnitude leave the products of the containment proofs far
 // from the float range; beyond it (and for NaN or infinity) no tree is built.
 inline constexpr float kOutlineTreeCoordinateLimit = 1e15f;
+
+// Fills only `tree.vertices` from the vertices in use of `shape` and clears its nodes,
+// keeping the storage for reuse; false, with no vertices, on the same shapes as below.
+bool CollectOutlineVertices(const Shape& shape, OutlineTree& tree);
 
 // Rebuilds `tree` from the vertices in use of `shape`, keeping its storage for reuse.
 // Returns false, with the tree left unusable, when the shape has fewer than three

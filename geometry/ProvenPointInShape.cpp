@@ -24,8 +24,10 @@
 // whose box N lies at max-norm distance g > 0 from G is "far": for every point of the
 // group, every vector u of the run, and the whole path between them, is at least
 // rho = g - 2^-22 x (largest coordinate distance between G and N) long, the second
-// term covering the rounding of the subtraction (2^-24 of it per component). So one
-// bound per run, computed once from the two boxes, holds for each point separately.
+// term covering the rounding of the subtraction (2^-24 of it per component); the walk
+// takes that distance between the two whole outlines' boxes, which bounds it for every
+// G and N within them. So one bound per run, computed once from the two boxes, holds
+// for each point separately.
 // Runs are accepted while that bound stays below kRunErrorBudget, else split; the
 // edges of a leaf that is not far are "near" and are examined point by point.
 //
@@ -70,6 +72,11 @@
 //    exact in double up to one rounding, which keeps its sign, and a zero cross with a
 //    side change would mean the origin on the edge, a border hit already taken.
 //
+// Small outlines. Below some size the trees cost more than they save, and each point
+// is proven from every edge of the outline examined alone: the near-edge case with no
+// far runs. Its largest |C| is taken as at most |C| at the start plus the number of side
+// changes, or found edge by edge where that bound would cost too much of the spread.
+//
 // Accumulation error. Each float addition errs by at most 2^-24 times the magnitude of
 // the running sum, which stays within max |partial sum of alpha| + E. The partial sum
 // up to u_m is the unwrapped direction of u_m seen from u_0: 2 pi C_m plus a difference
@@ -89,6 +96,9 @@ constexpr double kRunErrorBudget = 1e-2;   // largest error charged to one run
 constexpr double kOutsideSpread = 0.0999;  // a W = 0 sum within this stays below 0.1f
 constexpr double kPointRunShare = 0.05;    // of the spread, for runs taken per point
 constexpr double kUnitRoundoff = 0x1p-24 + 0x1p-52;
+// Largest accumulation error an outline scan may charge for a loose bound on its
+// crossings before it finds their largest exactly.
+constexpr double kLooseCrossingsShare = 0.005;
 
 // SubtractPoints, written out so that it inlines: the same double expression, rounded
 // to float per component. AddNearEdges writes out CrossProduct and DotProduct the same
@@ -109,23 +119,32 @@ double FarEdgeError(double rhoSquared) {
     return std::max(kRoundingPerEdge, 0.0015557 / rhoSquared);
 }
 
+// The part of a gap between two boxes set aside for the rounding of the subtractions:
+// 2^-22 (2^-24 needed, the rest for the double arithmetic here) of the largest
+// coordinate distance between a point of `points` and one of `outline`, which bounds it
+// for every pair of boxes within them.
+double RoundingAllowance(const OutlineBox& points, const OutlineBox& outline) {
+    const double farthest = std::max(std::max(double{outline.maxX} - double{points.minX},
+                                              double{points.maxX} - double{outline.minX}),
+                                     std::max(double{outline.maxY} - double{points.minY},
+                                              double{points.maxY} - double{outline.minY}));
+    return 0x1p-22 * farthest;
+}
+
 // Error bound for a run of `edges` edges whose box N lies against the group's box G as
 // given, or infinity when it is too close to be taken whole: the boxes must be apart
-// in max norm by a gap, of which 2^-22 of the largest coordinate distance between them
-// is set aside for the rounding of the subtractions (2^-24 needed, the rest for the
-// double arithmetic here).
-double RunError(const OutlineBox& n, const OutlineBox& g, std::int32_t edges) {
+// in max norm by a gap of more than `allowance` (RoundingAllowance), and the bound must
+// not pass kRunErrorBudget.
+double RunError(const OutlineBox& n, const OutlineBox& g, std::int32_t edges, double allowance) {
     const double gap =
         std::max(std::max(double{n.minX} - double{g.maxX}, double{g.minX} - double{n.maxX}),
                  std::max(double{n.minY} - double{g.maxY}, double{g.minY} - double{n.maxY}));
-    if (!(gap > 0)) {
+    const double rho = gap - allowance;
+    if (!(rho > 0)) {
         return HUGE_VAL;
     }
-    const double farthest =
-        std::max(std::max(double{n.maxX} - double{g.minX}, double{g.maxX} - double{n.minX}),
-                 std::max(double{n.maxY} - double{g.minY}, double{g.maxY} - double{n.minY}));
-    const double rho = gap - 0x1p-22 * farthest;
-    if (!(rho > 0)) {
+    // Over budget whatever the floor, which every caller refuses: spares the division.
+    if (edges * 0.0015557 > kRunErrorBudget * (rho * rho)) {
         return HUGE_VAL;
     }
     return FarEdgeError(rho * rho) * edges;
@@ -160,45 +179,69 @@ struct Tally {
     double guardError = 0;              // the near edges under the guard, measured
 };
 
+// Whether an edge whose vectors have these exact cross and dot products may need more
+// than the plain count: true for every edge with a zero float cross, a float dot under
+// the guard or nearly half a turn, and for a few more. (A zero float cross needs
+// |cross| <= 2^-150, below 1e-9 x |dot| once |dot| > 0.0011; a float dot of at most
+// 0.001 needs |dot| < 0.0011.) Written with bitwise operators, so that it takes no branch.
+bool MayNeedMore(double cross, double dot) {
+    return static_cast<bool>(static_cast<int>(std::fabs(dot) <= 0.0011) |
+                             static_cast<int>(std::fabs(cross) < kHalfTurnRatio * std::fabs(dot)));
+}
+
+// The rest of an edge that MayNeedMore picks, with PointInShape's own float cross and
+// dot: false on a border hit, which decides PointInShape at once; an edge under the
+// guard or near half a turn is charged its error as measured instead of the plain bound.
+// Near half a turn, atan(cross / dot) is smaller than half an ulp of pi, so with cross < 0
+// the sum atan + 3.1415926535 rounds to exactly 3.1415926535 and is not wrapped: theta
+// comes out as +pi for an exact angle just above -pi, two pi away.
+bool AddSpecialEdge(double exactCross, double exactDot, Tally& tally) {
+    const auto cross = static_cast<float>(exactCross);
+    const auto dot = static_cast<float>(exactDot);
+    if (cross == 0.0f && dot <= 0.0f) {
+        return false;
+    }
+    const bool nearHalfTurn =
+        dot < 0.0f && std::fabs(exactCross) < kHalfTurnRatio * std::fabs(exactDot);
+    if (std::fabs(double{dot}) <= kGuardDot || nearHalfTurn) {
+        --tally.plainEdges;
+        tally.guardError +=
+            std::fabs(SignedAngle(cross, dot) - std::atan2(exactCross, exactDot)) + 1e-12;
+    }
+    return true;
+}
+
 // Edges first .. first + count - 1 seen from `point`, with PointInShape's own float
 // values. Returns false on a border hit, which decides PointInShape at once. The usual
-// edge takes no branch: the border rule and the guard both need a zero cross or a small
-// dot, and the side change is counted arithmetically.
+// edge takes no branch: MayNeedMore is false for it, and the side change is counted
+// arithmetically.
 bool AddNearEdges(const OutlineTree& tree, const PointF& point, std::int32_t first,
                   std::int32_t count, Tally& tally) {
     const auto n = static_cast<std::int32_t>(tree.vertices.size());
+    const PointF* vertices = tree.vertices.data();
     tally.plainEdges += count;
-    PointF from = Difference(tree.vertices[static_cast<std::size_t>(first)], point);
+    std::int32_t crossings = tally.crossings;
+    std::int32_t largest = tally.largestCrossings;
+    PointF from = Difference(vertices[first], point);
     for (std::int32_t k = first; k < first + count; ++k) {
         const std::int32_t next = k + 1 == n ? 0 : k + 1;
-        const PointF to = Difference(tree.vertices[static_cast<std::size_t>(next)], point);
+        const PointF to = Difference(vertices[next], point);
         const double exactCross = double{from.x} * double{to.y} - double{from.y} * double{to.x};
         const double exactDot = double{from.x} * double{to.x} + double{from.y} * double{to.y};
-        const auto cross = static_cast<float>(exactCross);
-        const auto dot = static_cast<float>(exactDot);
-        // Near half a turn, atan(cross / dot) is smaller than half an ulp of pi, so with
-        // cross < 0 the sum atan + 3.1415926535 rounds to exactly 3.1415926535 and is not
-        // wrapped: theta comes out as +pi for an exact angle just above -pi, two pi away.
-        // Such an edge, like one under the guard, is charged its error as measured.
-        const bool nearHalfTurn =
-            dot < 0.0f && std::fabs(exactCross) < kHalfTurnRatio * std::fabs(exactDot);
-        if (cross == 0.0f || std::fabs(double{dot}) <= kGuardDot || nearHalfTurn) [[unlikely]] {
-            if (cross == 0.0f && dot <= 0.0f) {
+        if (MayNeedMore(exactCross, exactDot)) [[unlikely]] {
+            if (!AddSpecialEdge(exactCross, exactDot, tally)) {
                 return false;
             }
-            if (std::fabs(double{dot}) <= kGuardDot || nearHalfTurn) {
-                --tally.plainEdges;
-                tally.guardError +=
-                    std::fabs(SignedAngle(cross, dot) - std::atan2(exactCross, exactDot)) + 1e-12;
-            }
         }
-        const bool fromUp = from.y >= 0.0f;
-        const bool toUp = to.y >= 0.0f;
-        tally.crossings += static_cast<std::int32_t>(!fromUp && toUp && exactCross > 0) -
-                           static_cast<std::int32_t>(fromUp && !toUp && exactCross < 0);
-        tally.largestCrossings = std::max(tally.largestCrossings, std::abs(tally.crossings));
+        const int fromUp = static_cast<int>(from.y >= 0.0f);
+        const int toUp = static_cast<int>(to.y >= 0.0f);
+        crossings += ((toUp & ~fromUp) & static_cast<int>(exactCross > 0)) -
+                     ((fromUp & ~toUp) & static_cast<int>(exactCross < 0));
+        largest = std::max(largest, std::abs(crossings));
         from = to;
     }
+    tally.crossings = crossings;
+    tally.largestCrossings = largest;
     return true;
 }
 
@@ -263,6 +306,7 @@ bool ContainmentProver::AnyVertexInside(const OutlineTree& inner, const Shape& o
         }
     }
     pieces_.clear();
+    allowance_ = RoundingAllowance(innerBox, outerTree.nodes[0].box);
     const OutlineNode& root = outerTree.nodes[0];
     pieces_.push_back({0, root.firstEdge, root.edgeCount, 0.0f, 0.0f, true});
     return Descend(0, 0, 1, 0.0);
@@ -313,12 +357,13 @@ void ContainmentProver::Refine(std::int32_t outerNode, const OutlineBox& box, st
         return;  // no point under this box can be proven any more
     }
     const OutlineNode& node = outerTree_->nodes[static_cast<std::size_t>(outerNode)];
-    const double runError = RunError(node.box, box, node.edgeCount);
+    const double runError = RunError(node.box, box, node.edgeCount, allowance_);
     if (runError <= kRunErrorBudget) {
         farError += runError;
         if (MayCrossRay(node.box, box)) {
             const auto n = static_cast<std::int32_t>(outerTree_->vertices.size());
-            const std::int32_t last = (node.firstEdge + node.edgeCount) % n;
+            const std::int32_t end = node.firstEdge + node.edgeCount;
+            const std::int32_t last = end == n ? 0 : end;
             pieces_.push_back({outerNode, node.firstEdge, node.edgeCount,
                                outerTree_->vertices[static_cast<std::size_t>(node.firstEdge)].y,
                                outerTree_->vertices[static_cast<std::size_t>(last)].y, false});
@@ -373,7 +418,7 @@ ProvenContainment ContainmentProver::ProvePoint(const PointF& point, std::size_t
         if (piece->near) {
             const OutlineBox& box = outerTree_->nodes[static_cast<std::size_t>(piece->node)].box;
             const double leafError =
-                pointRuns ? RunError(box, pointBox, piece->edgeCount) : HUGE_VAL;
+                pointRuns ? RunError(box, pointBox, piece->edgeCount, allowance_) : HUGE_VAL;
             if (!(leafError <= kRunErrorBudget && runError + leafError < kPointRunShare)) {
                 if (!AddNearEdges(*outerTree_, point, piece->firstEdge, piece->edgeCount, tally)) {
                     return ProvenContainment::Inside;
@@ -385,7 +430,8 @@ ProvenContainment ContainmentProver::ProvePoint(const PointF& point, std::size_t
                 continue;
             }
             startY = vertices[static_cast<std::size_t>(piece->firstEdge)].y;
-            endY = vertices[static_cast<std::size_t>((piece->firstEdge + piece->edgeCount) % n)].y;
+            const std::int32_t last = piece->firstEdge + piece->edgeCount;
+            endY = vertices[static_cast<std::size_t>(last == n ? 0 : last)].y;
         }
         tally.crossings += static_cast<std::int32_t>(endY >= point.y) -
                            static_cast<std::int32_t>(startY >= point.y);
@@ -408,8 +454,10 @@ ProvenContainment ContainmentProver::Prove(const PointF& point, const Shape& sha
         !WithinLimit(point.x) || !WithinLimit(point.y)) {
         return ProvenContainment::Unproven;
     }
+    const OutlineBox pointBox{point.x, point.y, point.x, point.y};
+    allowance_ = RoundingAllowance(pointBox, tree.nodes[0].box);
     double farError = 0;
-    Refine(0, {point.x, point.y, point.x, point.y}, 0, farError);
+    Refine(0, pointBox, 0, farError);
     if (!(farError < kOutsideSpread)) {
         return ProvenContainment::Unproven;
     }
@@ -421,4 +469,137 @@ ProvenContainment ProvePointInShape(const PointF& point, const Shape& shape,
                                     const OutlineTree& tree) {
     ContainmentProver prover;
     return prover.Prove(point, shape, tree);
+}
+
+namespace {
+
+// The vectors from one point to every vertex of an outline, and for each edge between
+// them its exact cross and dot and what it adds to the crossings, kept from call to call.
+// All in doubles, so that each pass runs several edges wide.
+struct OutlineScan {
+    std::vector<double> ux;  // vertex k minus the point, rounded to float; vertex 0 again
+    std::vector<double> uy;  // at the end
+    std::vector<double> up;  // 1 where uy >= 0, else 0
+    std::vector<double> cross;
+    std::vector<double> dot;
+    std::vector<double> crossing;  // +1, -1 or 0
+    std::vector<double> special;   // 1 where the edge may need more than the plain count
+};
+
+OutlineScan& ThreadScan() {
+    thread_local OutlineScan scan;
+    return scan;
+}
+
+// For each of the n edges between the vectors u_k and u_(k+1): the exact cross and dot,
+// the crossing it adds, and whether it is special (see AddEveryEdge). Separate arrays,
+// so that the loop runs two edges wide.
+void EdgeProducts(std::size_t n, const double* __restrict ux, const double* __restrict uy,
+                  const double* __restrict up, double* __restrict cross, double* __restrict dot,
+                  double* __restrict crossing, double* __restrict special) {
+    for (std::size_t k = 0; k < n; ++k) {
+        const double c = ux[k] * uy[k + 1] - uy[k] * ux[k + 1];
+        const double d = ux[k] * ux[k + 1] + uy[k] * uy[k + 1];
+        const double side = up[k + 1] - up[k];
+        cross[k] = c;
+        dot[k] = d;
+        crossing[k] = side * c > 0.0 ? side : 0.0;
+        // MayNeedMore, in doubles.
+        special[k] = (std::fabs(d) <= 0.0011 ? 1.0 : 0.0) +
+                     (std::fabs(c) < kHalfTurnRatio * std::fabs(d) ? 1.0 : 0.0);
+    }
+}
+
+// AddNearEdges over the whole outline, in passes the compiler can run several edges
+// wide: the vectors, then each edge's products and side change, then the running
+// crossings, and last the few edges that need the border rule, the guard or the half
+// turn, decided from the same values as AddNearEdges decides them.
+//  - An edge changes side with s = up' - up = +-1, and adds s where s x cross > 0: up
+//    and counterclockwise, or down and clockwise.
+//  - An edge is special where MayNeedMore holds; AddSpecialEdge then decides it.
+bool AddEveryEdge(const OutlineTree& tree, const PointF& point, OutlineScan& scan, Tally& tally) {
+    const std::size_t n = tree.vertices.size();
+    for (std::vector<double>* column : {&scan.ux, &scan.uy, &scan.up}) column->resize(n + 1);
+    for (std::vector<double>* column : {&scan.cross, &scan.dot, &scan.crossing, &scan.special})
+        column->resize(n);
+    const PointF* v = tree.vertices.data();
+    double* __restrict ux = scan.ux.data();
+    double* __restrict uy = scan.uy.data();
+    double* __restrict up = scan.up.data();
+    for (std::size_t k = 0; k < n; ++k) {
+        ux[k] = static_cast<float>(double{v[k].x} - double{point.x});
+        uy[k] = static_cast<float>(double{v[k].y} - double{point.y});
+    }
+    ux[n] = ux[0];
+    uy[n] = uy[0];
+    for (std::size_t k = 0; k <= n; ++k) {
+        up[k] = uy[k] >= 0.0 ? 1.0 : 0.0;
+    }
+    EdgeProducts(n, ux, uy, up, scan.cross.data(), scan.dot.data(), scan.crossing.data(),
+                 scan.special.data());
+    const double* cross = scan.cross.data();
+    const double* dot = scan.dot.data();
+    const double* crossing = scan.crossing.data();
+    const double* special = scan.special.data();
+    std::int32_t net = 0;
+    std::int32_t changes = 0;
+    std::int32_t specials = 0;
+    for (std::size_t k = 0; k < n; ++k) {
+        const auto c = static_cast<std::int32_t>(crossing[k]);
+        net += c;
+        changes += static_cast<std::int32_t>(c != 0);
+        specials += static_cast<std::int32_t>(special[k] != 0.0);
+    }
+    // The crossings move by one at a time, so along this outline they stay within
+    // `changes` of where they start. That bound serves wherever its share of the
+    // accumulation error is slight; otherwise the largest is found edge by edge.
+    std::int32_t largest = std::max(tally.largestCrossings, std::abs(tally.crossings) + changes);
+    if (n * kUnitRoundoff * 2 * kPi * (largest + 2) > kLooseCrossingsShare) {
+        std::int32_t running = tally.crossings;
+        largest = tally.largestCrossings;
+        for (std::size_t k = 0; k < n; ++k) {
+            running += static_cast<std::int32_t>(crossing[k]);
+            largest = std::max(largest, std::abs(running));
+        }
+    }
+    tally.crossings += net;
+    tally.largestCrossings = largest;
+    tally.plainEdges += static_cast<std::int32_t>(n);
+    for (std::size_t k = 0; specials > 0 && k < n; ++k) {
+        if (special[k] == 0.0) continue;
+        --specials;
+        if (!AddSpecialEdge(cross[k], dot[k], tally)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+bool AnyVertexInsideByEveryEdge(const OutlineTree& inner, const Shape& outer,
+                                const OutlineTree& outerVertices) {
+    const auto n = static_cast<std::int32_t>(outerVertices.vertices.size());
+    if (n < 3 || n != UsedVertexCount(outer)) {
+        return std::any_of(inner.vertices.begin(), inner.vertices.end(),
+                           [&outer](const PointF& v) { return PointInShape(v, outer); });
+    }
+    OutlineScan& scan = ThreadScan();
+    for (const PointF& vertex : inner.vertices) {
+        if (!InStoredBox(vertex, outer)) {
+            continue;
+        }
+        Tally tally;
+        if (!AddEveryEdge(outerVertices, vertex, scan, tally)) {
+            return true;  // on the border
+        }
+        switch (Verdict(tally, tally.plainEdges * kRoundingPerEdge + tally.guardError, n)) {
+            case ProvenContainment::Inside: return true;
+            case ProvenContainment::Outside: break;
+            case ProvenContainment::Unproven:
+                if (PointInShape(vertex, outer)) return true;
+                break;
+        }
+    }
+    return false;
 }

@@ -58,9 +58,17 @@ private:
     const OutlineTree* inner_ = nullptr;
     const Shape* outer_ = nullptr;
     const OutlineTree* outerTree_ = nullptr;
+    double allowance_ = 0;       // RoundingAllowance for the current points and outline
     std::vector<Piece> pieces_;  // the lists of the nodes on the current path, stacked
 };
 
 // PointInShape(point, shape) by the same proof, for callers that test single points.
 ProvenContainment ProvePointInShape(const PointF& point, const Shape& shape,
                                     const OutlineTree& tree);
+
+// True when PointInShape(vertex, outer) is true for some vertex of `inner`, each vertex
+// proven from every edge of `outer` examined alone, or by PointInShape where the proof
+// does not hold: for outlines too small to pay for the trees. Needs only the vertices
+// of both (CollectOutlineVertices), `outerVertices` those of `outer`.
+bool AnyVertexInsideByEveryEdge(const OutlineTree& inner, const Shape& outer,
+                                const OutlineTree& outerVertices);

@@ -1,3 +1,5 @@
+#include <cstdint>
+
 #include "EdgePairSearch.h"
 #include "OutlineTree.h"
 #include "ProvenPointInShape.h"
@@ -14,9 +16,15 @@
 //    trees together, so that a run of the other outline far from a node of vertices is
 //    examined once for all of them (ProvenPointInShape.cpp says why that bound holds
 //    for each vertex alone).
+// Small shapes skip the trees: every edge pair is tried, skipping only pairs whose
+// extents lie apart, and every vertex is proven from every edge alone.
 // Shapes with a coordinate that is not finite or very large get the definition.
 
 namespace {
+
+// Up to this many edge pairs (32 x 32), trying every pair and every edge costs less than
+// building and walking the trees.
+constexpr std::int64_t kEveryPairLimit = 1024;
 
 // Holds storage only: every call rebuilds both trees from scratch, so nothing of one
 // call's shapes reaches the next; keeping the capacity spares an allocation per call.
@@ -43,6 +51,14 @@ bool ShapesIntersect(const Shape& a, const Shape& b) {
     if (a.BoundsMax.y < b.BoundsMin.y) return false;
 
     Scratch& scratch = ThreadScratch();
+    if (std::int64_t{UsedVertexCount(a)} * UsedVertexCount(b) <= kEveryPairLimit) {
+        if (!CollectOutlineVertices(a, scratch.a) || !CollectOutlineVertices(b, scratch.b)) {
+            return ShapesIntersectDefinition(a, b);
+        }
+        return AnyEdgePairIntersectsByEveryPair(scratch.a, scratch.b) ||
+               AnyVertexInsideByEveryEdge(scratch.a, b, scratch.b) ||
+               AnyVertexInsideByEveryEdge(scratch.b, a, scratch.a);
+    }
     if (!BuildOutlineTree(a, scratch.a) || !BuildOutlineTree(b, scratch.b)) {
         return ShapesIntersectDefinition(a, b);
     }

@@ -341,10 +341,13 @@ TEST_P(ShapesIntersectAccelerationTest, VertexTestsAsPointInShape) {
             continue;  // ShapesIntersect hands such pairs to the definition
         }
         SCOPED_TRACE("pair " + std::to_string(i));
-        ASSERT_EQ(prover.AnyVertexInside(treeA, pair.b, treeB),
-                  AnyVertexInsideByDefinition(pair.a, pair.b));
-        ASSERT_EQ(prover.AnyVertexInside(treeB, pair.a, treeA),
-                  AnyVertexInsideByDefinition(pair.b, pair.a));
+        const bool aInB = AnyVertexInsideByDefinition(pair.a, pair.b);
+        const bool bInA = AnyVertexInsideByDefinition(pair.b, pair.a);
+        ASSERT_EQ(prover.AnyVertexInside(treeA, pair.b, treeB), aInB);
+        ASSERT_EQ(prover.AnyVertexInside(treeB, pair.a, treeA), bInA);
+        // The small-outline path, whatever the size.
+        ASSERT_EQ(AnyVertexInsideByEveryEdge(treeA, pair.b, treeB), aInB);
+        ASSERT_EQ(AnyVertexInsideByEveryEdge(treeB, pair.a, treeA), bInA);
     }
 }
 
@@ -353,13 +356,15 @@ INSTANTIATE_TEST_SUITE_P(Families, ShapesIntersectAccelerationTest, testing::Val
                              return info.param.name;
                          });
 
-// ProvePointInShape may decline, but where it answers it must be PointInShape's answer.
+// ProvePointInShape may decline, but where it answers it must be PointInShape's answer;
+// the small-outline proof, which falls back on PointInShape itself, must always give it.
 // Over these points it must answer both ways and also decline, or the acceleration
 // would not be exercised.
 TEST(ProvePointInShapeTest, AnswersOnlyWhatPointInShapeSays) {
     Random random(777);
     int answers[3] = {0, 0, 0};
     OutlineTree tree;
+    OutlineTree single;  // the point alone, as the small-outline path takes vertices
     for (int i = 0; i < 3000; ++i) {
         const bool tiny = i % 3 == 0;
         const Shape shape = tiny ? Scribble(random, Count(random, 3, 8), 0, 0.05, 1.0 / 4096)
@@ -377,9 +382,12 @@ TEST(ProvePointInShapeTest, AnswersOnlyWhatPointInShapeSays) {
             SCOPED_TRACE("shape " + std::to_string(i) + " point " + std::to_string(j));
             const ProvenContainment proven = ProvePointInShape(point, shape, tree);
             answers[static_cast<int>(proven)]++;
+            const bool inside = PointInShape(point, shape);
             if (proven != ProvenContainment::Unproven) {
-                ASSERT_EQ(proven == ProvenContainment::Inside, PointInShape(point, shape));
+                ASSERT_EQ(proven == ProvenContainment::Inside, inside);
             }
+            single.vertices = {point};
+            ASSERT_EQ(AnyVertexInsideByEveryEdge(single, shape, tree), inside);
         }
     }
     EXPECT_GT(answers[static_cast<int>(ProvenContainment::Outside)], 0);
