@@ -1,5 +1,6 @@
 #include "ImageContext.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -27,22 +28,64 @@ std::uint32_t ToPixel(ColorRef color) {
 
 ImageContext::ImageContext(QImage& image) : image_(image) {}
 
-// Opaque colours have the same 32-bit value in all three formats.
-bool ImageContext::PaintsPixelsDirectly() const {
-    const QImage::Format format = image_.format();
-    return format == QImage::Format_RGB32 || format == QImage::Format_ARGB32 ||
-           format == QImage::Format_ARGB32_Premultiplied;
+ImageContext::PixelBox ImageContext::WholeImage() const {
+    return {0, 0, image_.width(), image_.height()};
 }
 
-PixelTarget ImageContext::Target() {
-    return {reinterpret_cast<std::uint32_t*>(image_.bits()), image_.width(), image_.height(),
-            image_.bytesPerLine() / 4};
+QRect ImageContext::TakeDamage() {
+    if (image_.cacheKey() != imageKey_) ImageChangedElsewhere();
+    const PixelBox damage = damage_;
+    damage_ = {};
+    // The next frame looks the image up afresh; QImage::bits() then marks it changed for
+    // whatever keys on QImage::cacheKey.
+    frame_.current = false;
+    if (damage.Empty()) return {};
+    return QRect(damage.left, damage.top, damage.right - damage.left, damage.bottom - damage.top);
+}
+
+// Replaced, or painted by other code: any pixel may have changed.
+void ImageContext::ImageChangedElsewhere() {
+    damage_ = WholeImage();
+    content_ = WholeImage();
+    cover_ = Cover{};
+    imageKey_ = image_.cacheKey();
+}
+
+// Opaque colours have the same 32-bit value in all three formats. Between two paints the
+// image is as this context left it when its cache key is unchanged; QImage::bits()
+// changes the key, so the pixels are looked up at most once per frame, and writing
+// through them again needs the image to share its data with no other.
+const ImageContext::Frame& ImageContext::CurrentFrame() {
+    if (frame_.current && image_.cacheKey() == imageKey_ && image_.isDetached()) {
+        return frame_;
+    }
+    if (image_.cacheKey() != imageKey_) ImageChangedElsewhere();
+    const QImage::Format format = image_.format();
+    frame_.direct = format == QImage::Format_RGB32 || format == QImage::Format_ARGB32 ||
+                    format == QImage::Format_ARGB32_Premultiplied;
+    frame_.ratio = image_.devicePixelRatio();
+    frame_.target = {};
+    if (frame_.direct) {
+        frame_.target = {reinterpret_cast<std::uint32_t*>(image_.bits()), image_.width(),
+                         image_.height(), image_.bytesPerLine() / 4};
+    }
+    frame_.current = true;
+    imageKey_ = image_.cacheKey();
+    return frame_;
+}
+
+// Images of other formats: Qt's painter, its changes taken as the whole image.
+void ImageContext::PaintWithPainter(const QPainterPath& path, const std::optional<QColor>& fill) {
+    PaintPathWithPainter(image_, path, fill);
+    frame_.current = false;
+    imageKey_ = image_.cacheKey();
+    Damage(WholeImage());
 }
 
 // The pixel centres of `points` in device pixels; int32 coordinates times a ratio stay
 // exact or nearly so in double.
-std::span<const DevicePoint> ImageContext::ToDevice(std::span<const GdiPoint> points) {
-    const double ratio = image_.devicePixelRatio();
+std::span<const DevicePoint> ImageContext::ToDevice(std::span<const GdiPoint> points,
+                                                    double ratio) {
     devicePoints_.resize(points.size());
     for (std::size_t k = 0; k < points.size(); ++k) {
         devicePoints_[k] = {(points[k].x + 0.5) * ratio, (points[k].y + 0.5) * ratio};
@@ -53,34 +96,76 @@ std::span<const DevicePoint> ImageContext::ToDevice(std::span<const GdiPoint> po
 void ImageContext::PaintOutline(std::span<const GdiPoint> points, bool closed,
                                 const std::optional<ColorRef>& fill) {
     if (points.empty()) return;
-    if (!PaintsPixelsDirectly()) {
-        PaintPathWithPainter(image_, OutlinePath(points, closed),
-                             fill ? std::optional<QColor>(ToQColor(*fill)) : std::nullopt);
+    const Frame& frame = CurrentFrame();
+    if (!frame.direct) {
+        PaintWithPainter(OutlinePath(points, closed),
+                         fill ? std::optional<QColor>(ToQColor(*fill)) : std::nullopt);
         return;
     }
-    const PixelTarget target = Target();
-    const std::span<const DevicePoint> path = ToDevice(points);
-    if (fill) filler_.Fill(target, path, ToPixel(*fill));
-    PaintPen(target, path, closed, PenHalfWidth * image_.devicePixelRatio(), PenPixel);
+    std::span<const DevicePoint> path = ToDevice(points, frame.ratio);
+    if (fill) PaintCached(frame.target, SpanCache::Kind::Fill, path, 0.0, ToPixel(*fill));
+    // An open path that ends where it began paints what the closed one does: the closing
+    // segment's capsule and the end's disc both lie in the pen the first segment starts.
+    // Taken as closed, a polyline around a polygon finds the spans of its outline.
+    if (!closed && path.size() >= 2 && path.back().x == path.front().x &&
+        path.back().y == path.front().y) {
+        path = path.first(path.size() - 1);
+        closed = true;
+    }
+    PaintCached(frame.target, closed ? SpanCache::Kind::ClosedPen : SpanCache::Kind::OpenPen, path,
+                PenHalfWidth * frame.ratio, PenPixel);
+}
+
+void ImageContext::PaintCached(const PixelTarget& target, SpanCache::Kind kind,
+                               std::span<const DevicePoint> path, double halfWidth,
+                               std::uint32_t color) {
+    const SpanCache::Spans* spans = spans_.Find(kind, target.width, target.height, halfWidth, path);
+    if (spans == nullptr) {
+        SpanCache::Spans& fresh = spans_.Store(kind, target.width, target.height, halfWidth, path);
+        if (kind == SpanCache::Kind::Fill) {
+            filler_.CollectSpans(target.width, target.height, path, fresh.rows);
+        } else {
+            CollectPenSpans(target.width, target.height, path, kind == SpanCache::Kind::ClosedPen,
+                            halfWidth, fresh.rows);
+        }
+        fresh.Bound();
+        spans = &fresh;
+    }
+    PaintSpans(target, spans->rows, color);
+    if (!covering_ && !spans->rows.empty()) {
+        Damage({spans->left, spans->top, spans->right, spans->bottom});
+    }
 }
 
 void ImageContext::PaintRectangle(int left, int top, int right, int bottom, ColorRef fill) {
     if (right <= left || bottom <= top) return;
-    if (!PaintsPixelsDirectly()) {
-        PaintPathWithPainter(image_, RectanglePath(left, top, right, bottom), ToQColor(fill));
+    const Frame& frame = CurrentFrame();
+    if (!frame.direct) {
+        PaintWithPainter(RectanglePath(left, top, right, bottom), ToQColor(fill));
         return;
     }
     // The corners through the centres of the outermost pixels, in double: right - 1 may
     // leave the int range.
-    const double ratio = image_.devicePixelRatio();
+    const double ratio = frame.ratio;
     const double x0 = (left + 0.5) * ratio;
     const double y0 = (top + 0.5) * ratio;
     const double x1 = (right - 0.5) * ratio;
     const double y1 = (bottom - 0.5) * ratio;
     const DevicePoint corners[] = {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
-    const PixelTarget target = Target();
-    filler_.Fill(target, corners, ToPixel(fill));
-    PaintPen(target, corners, true, PenHalfWidth * ratio, PenPixel);
+    // A box over the whole image is a cover: what changes is what was painted over the
+    // last one, unless this one differs from it.
+    const PixelTarget& target = frame.target;
+    covering_ = left * ratio <= 0 && top * ratio <= 0 && right * ratio >= target.width &&
+                bottom * ratio >= target.height;
+    if (covering_) {
+        const Cover cover{true, left, top, right, bottom, fill, ratio, image_.size()};
+        damage_.Add(cover == cover_ ? content_ : WholeImage());
+        content_ = {};
+        cover_ = cover;
+    }
+    PaintCached(target, SpanCache::Kind::Fill, corners, 0.0, ToPixel(fill));
+    PaintCached(target, SpanCache::Kind::ClosedPen, corners, PenHalfWidth * ratio, PenPixel);
+    covering_ = false;
 }
 
 void ImageContext::PaintPolygon(std::span<const GdiPoint> points, ColorRef fill) {
@@ -97,18 +182,19 @@ void ImageContext::PaintEllipse(int left, int top, int right, int bottom, ColorR
     const double boxHeight = static_cast<double>(bottom) - top;
     const bool small =
         boxWidth <= EllipseStamps::LargestBox && boxHeight <= EllipseStamps::LargestBox;
-    if (!small || !PaintsPixelsDirectly()) {
-        PaintPathWithPainter(image_, EllipsePath(left, top, right, bottom), ToQColor(fill));
+    const Frame& frame = CurrentFrame();
+    if (!small || !frame.direct) {
+        PaintWithPainter(EllipsePath(left, top, right, bottom), ToQColor(fill));
         return;
     }
     // The box's top-left corner in device pixels: the pixel that holds it, and where
     // within that pixel it lies.
-    const double ratio = image_.devicePixelRatio();
+    const double ratio = frame.ratio;
     const double cornerX = left * ratio;
     const double cornerY = top * ratio;
     const double originX = std::floor(cornerX);
     const double originY = std::floor(cornerY);
-    const PixelTarget target = Target();
+    const PixelTarget& target = frame.target;
     // Wholly off the image: the picture stays within the box.
     if (originX >= target.width || originY >= target.height || (left + boxWidth) * ratio < 0.0 ||
         (top + boxHeight) * ratio < 0.0) {
@@ -117,6 +203,11 @@ void ImageContext::PaintEllipse(int left, int top, int right, int bottom, ColorR
     const EllipseStamp& stamp =
         stamps_.Find(static_cast<int>(boxWidth), static_cast<int>(boxHeight), ratio,
                      cornerX - originX, cornerY - originY);
-    PaintStamp(target, stamp, static_cast<long long>(originX), static_cast<long long>(originY),
-               ToPixel(fill), PenPixel);
+    const auto x = static_cast<long long>(originX);
+    const auto y = static_cast<long long>(originY);
+    PaintStamp(target, stamp, x, y, ToPixel(fill), PenPixel);
+    // The stamp's box, clipped to the image in 64 bits: the corner may lie far off it.
+    Damage({static_cast<int>(std::max(x, 0LL)), static_cast<int>(std::max(y, 0LL)),
+            static_cast<int>(std::min<long long>(x + stamp.width, target.width)),
+            static_cast<int>(std::min<long long>(y + stamp.height, target.height))});
 }

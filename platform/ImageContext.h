@@ -1,12 +1,16 @@
 #pragma once
 
 #include <QImage>
+#include <QPainterPath>
+#include <QRect>
+#include <algorithm>
 #include <optional>
 #include <vector>
 
 #include "EllipseStamp.h"
 #include "Gdi.h"
 #include "PixelRaster.h"
+#include "SpanCache.h"
 
 // A device context that paints into a QImage, with GDI's pixel rules: the integer
 // coordinate (x, y) names the pixel whose top-left corner it is, boxes exclude their
@@ -21,7 +25,8 @@
 // both are decided in double arithmetic, straight into the pixels of a 32-bit image
 // (RGB32 or ARGB32, premultiplied or not). Images of other formats are painted through
 // QPainter, to the same rules up to Qt's fixed-point and curve approximation. Ellipses
-// are QPainter's pictures, drawn once per box size and phase and then copied.
+// are QPainter's pictures, drawn once per box size and phase and then copied. A path
+// painted again unchanged is painted from the spans kept of it (SpanCache).
 //
 // Coordinates may lie anywhere in the int range: every primitive is clipped to the image
 // in double arithmetic, and one wholly off the image paints nothing.
@@ -46,16 +51,84 @@ public:
     // empty box paints nothing.
     void PaintEllipse(int left, int top, int right, int bottom, ColorRef fill) override;
 
+    // The box of image pixels that painting may have changed since the last call, empty
+    // when nothing did, so that the screen's copy needs only that box. A rectangle that
+    // covers the image just as the previous covering one did changes only what was
+    // painted over that one; an image replaced or changed by other code counts as
+    // changed throughout.
+    QRect TakeDamage();
+
 private:
-    bool PaintsPixelsDirectly() const;
-    PixelTarget Target();
-    std::span<const DevicePoint> ToDevice(std::span<const GdiPoint> points);
+    // A rectangle over the whole image, with its colour: painted again, it restores
+    // every pixel that nothing painted over it since.
+    struct Cover {
+        bool known = false;
+        int left = 0;
+        int top = 0;
+        int right = 0;
+        int bottom = 0;
+        ColorRef fill = 0;
+        qreal ratio = 1.0;
+        QSize size;
+        bool operator==(const Cover&) const = default;
+    };
+
+    // A box of image pixels, right and bottom excluded; empty when right <= left.
+    struct PixelBox {
+        int left = 0;
+        int top = 0;
+        int right = 0;
+        int bottom = 0;
+        bool Empty() const { return right <= left || bottom <= top; }
+        void Add(const PixelBox& other) {
+            if (other.Empty()) return;
+            if (Empty()) {
+                *this = other;
+                return;
+            }
+            left = std::min(left, other.left);
+            top = std::min(top, other.top);
+            right = std::max(right, other.right);
+            bottom = std::max(bottom, other.bottom);
+        }
+    };
+
+    // What painting needs of the image, looked up at the first paint of a frame (after
+    // TakeDamage) and again whenever the image is no longer as this context left it.
+    struct Frame {
+        bool current = false;
+        bool direct = false;  // a 32-bit format, painted pixel by pixel
+        double ratio = 1.0;
+        PixelTarget target;  // when direct
+    };
+
+    const Frame& CurrentFrame();
+    void ImageChangedElsewhere();
+    void Damage(const PixelBox& box) {
+        damage_.Add(box);
+        content_.Add(box);
+    }
+    PixelBox WholeImage() const;
+    void PaintWithPainter(const QPainterPath& path, const std::optional<QColor>& fill);
+
+    std::span<const DevicePoint> ToDevice(std::span<const GdiPoint> points, double ratio);
     void PaintOutline(std::span<const GdiPoint> points, bool closed,
                       const std::optional<ColorRef>& fill);
+    // Paints `path` as `kind` in `color`, from the spans of an earlier call where the
+    // cache holds them, else rasterised and kept.
+    void PaintCached(const PixelTarget& target, SpanCache::Kind kind,
+                     std::span<const DevicePoint> path, double halfWidth, std::uint32_t color);
 
     QImage& image_;
     std::vector<DevicePoint> devicePoints_;  // kept, so that painting allocates nothing
     EvenOddFiller filler_;
+    SpanCache spans_;
+    Frame frame_;
+    PixelBox damage_;        // image pixels changed since TakeDamage
+    PixelBox content_;       // image pixels painted since the last cover
+    Cover cover_;            // the last cover painted
+    bool covering_ = false;  // painting a cover, whose spans are not content
+    qint64 imageKey_ = 0;    // QImage::cacheKey of the image as this context last left it
     EllipseStamps stamps_;
 };
 

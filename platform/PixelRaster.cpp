@@ -164,71 +164,100 @@ private:
     double bandRows_ = Infinity;
 };
 
-void PaintCapsule(const PixelTarget& target, const Capsule& capsule, std::uint32_t color) {
-    if (capsule.Right() < 0.0 || capsule.Left() > target.width) return;
+// Hands `emit` the span (y, first, last) of every row of the capsule on a target of
+// width x height.
+template <typename Emit>
+void EmitCapsule(int width, int height, const Capsule& capsule, Emit&& emit) {
+    if (capsule.Right() < 0.0 || capsule.Left() > width) return;
     int firstRow = 0;
     int lastRow = 0;
-    if (!ClosedCentreRange(capsule.Top(), capsule.Bottom(), target.height, firstRow, lastRow)) {
+    if (!ClosedCentreRange(capsule.Top(), capsule.Bottom(), height, firstRow, lastRow)) {
         return;
     }
     for (int y = firstRow; y <= lastRow; ++y) {
         const Stretch stretch = capsule.Across(y + 0.5);
         int first = 0;
         int last = 0;
-        if (ClosedCentreRange(stretch.lo, stretch.hi, target.width, first, last)) {
-            FillClippedSpan(target, y, first, last, color);
+        if (ClosedCentreRange(stretch.lo, stretch.hi, width, first, last)) {
+            emit(y, first, last);
         }
     }
 }
 
 bool SamePoint(const DevicePoint& a, const DevicePoint& b) { return a.x == b.x && a.y == b.y; }
 
-}  // namespace
-
-void PaintRowSpan(const PixelTarget& target, int y, int first, int last, std::uint32_t color) {
-    if (y < 0 || y >= target.height) return;
-    first = std::max(first, 0);
-    last = std::min(last, target.width - 1);
-    if (first > last) return;
-    FillClippedSpan(target, y, first, last, color);
-}
-
-void PaintPen(const PixelTarget& target, std::span<const DevicePoint> points, bool closed,
-              double halfWidth, std::uint32_t color) {
-    if (points.empty() || target.width <= 0 || target.height <= 0) return;
+// The pen of PaintPen as capsules, each handing its spans to `emit`.
+template <typename Emit>
+void EmitPen(int width, int height, std::span<const DevicePoint> points, bool closed,
+             double halfWidth, Emit&& emit) {
+    if (points.empty() || width <= 0 || height <= 0) return;
     // Each capsule paints the disc at its start, the next one's the disc at its end. A
     // repeated point adds nothing but that disc, so it gets no capsule of its own: many
     // vertices of a fine outline land on the pixel of the one before.
     std::size_t from = 0;
     for (std::size_t k = 1; k < points.size(); ++k) {
         if (SamePoint(points[k], points[from])) continue;
-        PaintCapsule(target, Capsule(points[from], points[k], halfWidth), color);
+        EmitCapsule(width, height, Capsule(points[from], points[k], halfWidth), emit);
         from = k;
     }
     const bool single = from == 0;
     if (closed && !single) {
         if (!SamePoint(points[from], points.front())) {
-            PaintCapsule(target, Capsule(points[from], points.front(), halfWidth), color);
+            EmitCapsule(width, height, Capsule(points[from], points.front(), halfWidth), emit);
         }
     } else {
         // The far end of an open path, or a path of one point: the disc alone.
-        PaintCapsule(target, Capsule(points[from], points[from], halfWidth), color);
+        EmitCapsule(width, height, Capsule(points[from], points[from], halfWidth), emit);
+    }
+}
+
+}  // namespace
+
+void PaintPen(const PixelTarget& target, std::span<const DevicePoint> points, bool closed,
+              double halfWidth, std::uint32_t color) {
+    EmitPen(target.width, target.height, points, closed, halfWidth,
+            [&](int y, int first, int last) { FillClippedSpan(target, y, first, last, color); });
+}
+
+void CollectPenSpans(int width, int height, std::span<const DevicePoint> points, bool closed,
+                     double halfWidth, std::vector<RowSpan>& spans) {
+    EmitPen(width, height, points, closed, halfWidth, [&](int y, int first, int last) {
+        spans.push_back({y, first, last});
+    });
+}
+
+void PaintSpans(const PixelTarget& target, std::span<const RowSpan> spans, std::uint32_t color) {
+    for (const RowSpan& span : spans) {
+        FillClippedSpan(target, span.y, span.first, span.last, color);
     }
 }
 
 void EvenOddFiller::Fill(const PixelTarget& target, std::span<const DevicePoint> points,
                          std::uint32_t color) {
-    if (points.size() < 3 || target.width <= 0 || target.height <= 0) return;
-    CollectEdges(target, points);
+    Sweep(target.width, target.height, points,
+          [&](int y, int first, int last) { FillClippedSpan(target, y, first, last, color); });
+}
+
+void EvenOddFiller::CollectSpans(int width, int height, std::span<const DevicePoint> points,
+                                 std::vector<RowSpan>& spans) {
+    Sweep(width, height, points, [&](int y, int first, int last) {
+        spans.push_back({y, first, last});
+    });
+}
+
+template <typename Emit>
+void EvenOddFiller::Sweep(int width, int height, std::span<const DevicePoint> points, Emit&& emit) {
+    if (points.size() < 3 || width <= 0 || height <= 0) return;
+    CollectEdges(height, points);
     if (edges_.empty()) return;
-    SortEdgesByFirstRow(target.height);
-    FillRows(target, color);
+    SortEdgesByFirstRow(height);
+    SweepRows(width, height, emit);
 }
 
 // The edges that cross the centre line of some row of the target, each over the rows
 // whose centre y + 0.5 lies in [top, bottom): an edge ending on a centre line crosses it
 // only where it leaves downwards, so a vertex on the line counts once or not at all.
-void EvenOddFiller::CollectEdges(const PixelTarget& target, std::span<const DevicePoint> points) {
+void EvenOddFiller::CollectEdges(int height, std::span<const DevicePoint> points) {
     edges_.clear();
     const std::size_t n = points.size();
     for (std::size_t k = 0; k < n; ++k) {
@@ -238,7 +267,7 @@ void EvenOddFiller::CollectEdges(const PixelTarget& target, std::span<const Devi
         if (bottom.y < top.y) std::swap(top, bottom);
         int first = 0;
         int last = 0;
-        if (!HalfOpenCentreRange(top.y, bottom.y, target.height, first, last)) continue;
+        if (!HalfOpenCentreRange(top.y, bottom.y, height, first, last)) continue;
         edges_.push_back({top.x, top.y, (bottom.x - top.x) / (bottom.y - top.y), first, last});
     }
 }
@@ -256,12 +285,14 @@ void EvenOddFiller::SortEdgesByFirstRow(int height) {
     }
 }
 
-// Sweeps the rows with the edges that cross each, filling between alternate crossings.
-void EvenOddFiller::FillRows(const PixelTarget& target, std::uint32_t color) {
+// Sweeps the rows with the edges that cross each, handing `emit` the spans between
+// alternate crossings.
+template <typename Emit>
+void EvenOddFiller::SweepRows(int width, int height, Emit&& emit) {
     active_.clear();
     std::size_t next = 0;
     int y = sorted_.front().first;
-    while (y < target.height && (next < sorted_.size() || !active_.empty())) {
+    while (y < height && (next < sorted_.size() || !active_.empty())) {
         if (active_.empty()) y = std::max(y, sorted_[next].first);
         while (next < sorted_.size() && sorted_[next].first == y) {
             active_.push_back(static_cast<int>(next++));
@@ -285,8 +316,8 @@ void EvenOddFiller::FillRows(const PixelTarget& target, std::uint32_t color) {
         for (std::size_t i = 0; i + 1 < crossings_.size(); i += 2) {
             int first = 0;
             int last = 0;
-            if (HalfOpenCentreRange(crossings_[i], crossings_[i + 1], target.width, first, last)) {
-                FillClippedSpan(target, y, first, last, color);
+            if (HalfOpenCentreRange(crossings_[i], crossings_[i + 1], width, first, last)) {
+                emit(y, first, last);
             }
         }
         ++y;

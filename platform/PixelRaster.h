@@ -25,12 +25,27 @@ struct DevicePoint {
     double y = 0.0;
 };
 
+// The pixels first..last, both included, of row y.
+struct RowSpan {
+    int y = 0;
+    int first = 0;
+    int last = 0;
+};
+
+// Paints spans that lie on the target, in one colour.
+void PaintSpans(const PixelTarget& target, std::span<const RowSpan> spans, std::uint32_t color);
+
 // Paints every pixel whose centre lies within `halfWidth` of the path through `points`,
 // touching counts: the pen of that half width with round caps and joins, as a union of
 // capsules, one per segment. `closed` adds the segment from the last point back to the
 // first. A single point paints the disc around it; no point paints nothing.
 void PaintPen(const PixelTarget& target, std::span<const DevicePoint> points, bool closed,
               double halfWidth, std::uint32_t color);
+
+// Appends to `spans` the spans PaintPen paints on a target of width x height, so that
+// PaintSpans paints the same pixels.
+void CollectPenSpans(int width, int height, std::span<const DevicePoint> points, bool closed,
+                     double halfWidth, std::vector<RowSpan>& spans);
 
 // Fills polygons by the even-odd rule. The buffers it works in are kept from call to call,
 // so that once they have grown to fit, filling allocates nothing.
@@ -42,6 +57,10 @@ public:
     // an edge never both take its pixels. Fewer than three points enclose nothing.
     void Fill(const PixelTarget& target, std::span<const DevicePoint> points, std::uint32_t color);
 
+    // Appends to `spans` the spans Fill paints on a target of width x height.
+    void CollectSpans(int width, int height, std::span<const DevicePoint> points,
+                      std::vector<RowSpan>& spans);
+
 private:
     // A non-horizontal edge over the rows first..last whose centre line it crosses.
     struct Edge {
@@ -52,9 +71,12 @@ private:
         int last = 0;
     };
 
-    void CollectEdges(const PixelTarget& target, std::span<const DevicePoint> points);
+    template <typename Emit>
+    void Sweep(int width, int height, std::span<const DevicePoint> points, Emit&& emit);
+    void CollectEdges(int height, std::span<const DevicePoint> points);
     void SortEdgesByFirstRow(int height);
-    void FillRows(const PixelTarget& target, std::uint32_t color);
+    template <typename Emit>
+    void SweepRows(int width, int height, Emit&& emit);
 
     std::vector<Edge> edges_;
     std::vector<Edge> sorted_;
@@ -62,6 +84,3 @@ private:
     std::vector<int> active_;
     std::vector<double> crossings_;
 };
-
-// Paints the pixels of row `y` from `first` to `last`, both included, clipped to the target.
-void PaintRowSpan(const PixelTarget& target, int y, int first, int last, std::uint32_t color);

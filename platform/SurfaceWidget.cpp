@@ -25,9 +25,20 @@ DeviceContext& SurfaceWidget::Context() {
     return context_;
 }
 
+// Only what the drawing changed goes to the screen: the box of image pixels, rounded out
+// to whole surface pixels. Nothing changed, nothing to copy.
 void SurfaceWidget::Refresh() {
-    repaint();
     ratioMatched_ = false;
+    const QRect damage = context_.TakeDamage();
+    if (damage.isEmpty()) {
+        return;
+    }
+    const qreal ratio = backImage_.devicePixelRatio();
+    const int left = static_cast<int>(std::floor(damage.left() / ratio));
+    const int top = static_cast<int>(std::floor(damage.top() / ratio));
+    const int right = static_cast<int>(std::ceil((damage.right() + 1) / ratio));
+    const int bottom = static_cast<int>(std::ceil((damage.bottom() + 1) / ratio));
+    repaint(QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)));
 }
 
 SurfaceSize SurfaceWidget::Size() const {
@@ -54,8 +65,8 @@ void SurfaceWidget::MatchDevicePixelRatio() {
     backImage_ = std::move(image);
 }
 
-// The painter is clipped to the region that needs it; the image's device pixel ratio
-// makes the copy one image pixel per screen pixel.
+// The painter is clipped to the region that needs it, so only that much is copied; the
+// image's device pixel ratio makes the copy one image pixel per screen pixel.
 void SurfaceWidget::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.drawImage(QPointF(0, 0), backImage_);

@@ -27,7 +27,8 @@ public:
     // device pixel ratio (a move to another screen), keeping what it showed.
     DeviceContext& Context();
 
-    // Copies the back image to the screen now.
+    // Copies the back image to the screen now: the part that drawing changed since the
+    // last refresh.
     void Refresh();
 
     // The drawing area in surface pixels.

@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <climits>
+#include <random>
 #include <set>
 #include <vector>
 
@@ -216,6 +217,95 @@ TEST(ImageContextPolygon, TwoPointsShowAsALineSegment) {
         int inColumn = 0;
         for (int y = 0; y < image.height(); ++y) inColumn += image.pixel(x, y) == Black;
         EXPECT_LE(inColumn, (x >= 2 && x <= 20) ? 2 : 0) << "column " << x;
+    }
+}
+
+// A context paints a path it has painted before from the spans it kept. Paths drawn from
+// a small pool, in polygons, polylines (some around a polygon, some not) and rectangles,
+// into images of two sizes and two ratios that take turns under one context, so that
+// spans are found, evicted, and must not be taken for another path or another image:
+// each picture equals that of a fresh context.
+TEST(ImageContextRepaint, PathsPaintedAgainMatchAFreshContext) {
+    std::mt19937 random(4242);
+    const auto between = [&](int lo, int hi) {
+        return std::uniform_int_distribution(lo, hi)(random);
+    };
+    std::vector<std::vector<GdiPoint>> pool(9);
+    for (std::vector<GdiPoint>& path : pool) {
+        path.resize(static_cast<std::size_t>(between(1, 7)));
+        for (GdiPoint& p : path) p = {between(-4, 36), between(-4, 28)};
+    }
+    QImage surfaces[] = {BlankImage(32, 24), BlankImage(20, 30), BlankImage(32, 24, 2)};
+    QImage image;
+    ImageContext keeping(image);  // its image is replaced between calls
+    for (int step = 0; step < 600; ++step) {
+        const int which = between(0, 2);
+        image = surfaces[which];
+        QImage fresh = surfaces[which].copy();
+        ImageContext freshContext(fresh);
+        const std::vector<GdiPoint>& path = pool[static_cast<std::size_t>(between(0, 8))];
+        const ColorRef brush = static_cast<ColorRef>(between(0, 0xFFFFFF));
+        SCOPED_TRACE(testing::Message() << "step " << step << ", image " << which);
+        for (ImageContext* dc : {&keeping, &freshContext}) {
+            switch (step % 4) {
+                case 0: dc->PaintPolygon(path, brush); break;
+                case 1: dc->PaintPolyline(path); break;
+                case 2: {
+                    std::vector<GdiPoint> around = path;
+                    around.push_back(path.front());
+                    dc->PaintPolyline(around);
+                    break;
+                }
+                default:
+                    dc->PaintRectangle(path.front().x, path.front().y, path.front().x + 9,
+                                       path.front().y + 7, brush);
+            }
+        }
+        ASSERT_EQ(image, fresh);
+        surfaces[which] = image;
+    }
+}
+
+// Every pixel that painting changes lies in the damage the context reports, through
+// frames of a cover and shapes as the editor paints them, with the damage taken now and
+// then; and a frame that repeats the cover reports less than the whole image.
+TEST(ImageContextDamage, HoldsEveryChangedPixel) {
+    std::mt19937 random(99);
+    const auto between = [&](int lo, int hi) {
+        return std::uniform_int_distribution(lo, hi)(random);
+    };
+    for (const int ratio : {1, 2}) {
+        SCOPED_TRACE(testing::Message() << "ratio " << ratio);
+        QImage image = BlankImage(48, 32, ratio);
+        ImageContext dc(image);
+        QImage shown = image.copy();  // the screen's copy, updated from the damage alone
+        int partialFrames = 0;
+        for (int frame = 0; frame < 60; ++frame) {
+            dc.PaintRectangle(0, 0, 48, 32, frame % 10 == 9 ? RedBrush : 0x00CFCFCF);
+            for (int shape = between(0, 3); shape > 0; --shape) {
+                std::vector<GdiPoint> path(static_cast<std::size_t>(between(1, 6)));
+                for (GdiPoint& p : path) p = {between(-6, 54), between(-6, 38)};
+                if (between(0, 2) == 0) {
+                    dc.PaintPolyline(path);
+                } else {
+                    dc.PaintPolygon(path, static_cast<ColorRef>(between(0, 0xFFFFFF)));
+                }
+                const GdiPoint c = path.front();
+                dc.PaintEllipse(c.x - 2, c.y - 2, c.x + 2, c.y + 2, 0);
+            }
+            if (frame % 7 == 3) image.setPixel(between(0, image.width() - 1), 0, 0xFF00FF00);
+            const QRect damage = dc.TakeDamage();
+            partialFrames += damage != image.rect();
+            for (int y = damage.top(); y <= damage.bottom(); ++y) {
+                for (int x = damage.left(); x <= damage.right(); ++x) {
+                    shown.setPixel(x, y, image.pixel(x, y));
+                }
+            }
+            SCOPED_TRACE(testing::Message() << "frame " << frame);
+            ASSERT_EQ(shown, image);
+            ASSERT_TRUE(dc.TakeDamage().isEmpty());  // nothing painted since
+        }
+        EXPECT_GT(partialFrames, 20);
     }
 }
 

@@ -1,6 +1,8 @@
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QLabel>
+#include <QScreen>
+#include <QTest>
 
 #include "WindowFixture.h"
 
@@ -232,6 +234,27 @@ TEST_F(WindowTest, ShapesWithFewVerticesShowOnlyTheirMarkers) {
     EXPECT_EQ(Pixel(80, 190), LightRed);
     EXPECT_EQ(Title(), Apart);
     ExpectBrushesCleanedUp();
+}
+
+// A repaint sends the screen only what the drawing changed; after drags of each kind,
+// what the window system holds of the surface is the back image all the same.
+TEST_F(WindowTest, TheScreenShowsTheBackImageAfterPartialRepaints) {
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    driver.Drag({60, 60}, {{70, 64}, {90, 70}, {120, 90}});
+    driver.Drag({300, 120}, {{310, 128}, {330, 140}}, Qt::LeftButton, Qt::ShiftModifier);
+    driver.Drag({120, 90}, {{140, 80}, {150, 60}}, Qt::LeftButton, Qt::ControlModifier);
+    SurfaceWidget& surface = window->Picture1();
+    const QPoint origin = surface.mapTo(window.get(), QPoint(0, 0));
+    const QImage screen =
+        window->screen()
+            ->grabWindow(window->winId(), origin.x(), origin.y(), surface.width(), surface.height())
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
+    QImage back = Image().convertToFormat(QImage::Format_RGB32);
+    back.setDevicePixelRatio(screen.devicePixelRatio());
+    ASSERT_EQ(screen.size(), back.size());
+    EXPECT_EQ(screen, back);
 }
 
 }  // namespace

@@ -482,17 +482,42 @@ TEST_P(FastRasterAgainstReference, PaintsTheReferencePixelsExactly) {
         PixelTarget referenceTarget = target;
         referenceTarget.pixels = reference.data();
 
+        const auto blank = [&] { std::fill(fast.begin(), fast.end(), PathMaker::Blank); };
         PaintPen(target, points, closed, halfWidth, Ink);
         ReferencePen(referenceTarget, points, closed, halfWidth, Ink);
         ASSERT_EQ(FirstDifference(fast, reference), -1) << "pen";
         pensDrawn += fast != std::vector<std::uint32_t>(fast.size(), PathMaker::Blank);
 
-        std::fill(fast.begin(), fast.end(), PathMaker::Blank);
+        // The same pen from its collected spans, as a repaint paints a path it has seen.
+        std::vector<RowSpan> spans;
+        blank();
+        CollectPenSpans(target.width, target.height, points, closed, halfWidth, spans);
+        PaintSpans(target, spans, Ink);
+        ASSERT_EQ(FirstDifference(fast, reference), -1) << "pen from spans";
+
+        // A closed path's pen is also that of the open path that returns to its start,
+        // which the image context relies on to take a polyline around a polygon for its
+        // outline.
+        if (closed) {
+            std::vector<DevicePoint> returning = points;
+            returning.push_back(points.front());
+            blank();
+            PaintPen(target, returning, false, halfWidth, Ink);
+            ASSERT_EQ(FirstDifference(fast, reference), -1) << "open path back to its start";
+        }
+
+        blank();
         std::fill(reference.begin(), reference.end(), PathMaker::Blank);
         filler.Fill(target, points, Ink);
         ReferenceFill(referenceTarget, points, Ink);
         ASSERT_EQ(FirstDifference(fast, reference), -1) << "fill";
         fillsDrawn += fast != std::vector<std::uint32_t>(fast.size(), PathMaker::Blank);
+
+        spans.clear();
+        blank();
+        filler.CollectSpans(target.width, target.height, points, spans);
+        PaintSpans(target, spans, Ink);
+        ASSERT_EQ(FirstDifference(fast, reference), -1) << "fill from spans";
     }
     // The rows must reach the target often enough to mean something.
     EXPECT_GT(pensDrawn, Cases / 4);
