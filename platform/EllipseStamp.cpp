@@ -90,6 +90,16 @@ void PaintStamp(const PixelTarget& target, const EllipseStamp& stamp, long long 
                 std::uint32_t fill, std::uint32_t pen) {
     const bool oneColour = fill == pen;
     const std::vector<EllipseStamp::Run>& runs = oneColour ? stamp.touched : stamp.runs;
+    // Wholly on the target, as nearly every marker is: no run needs clipping.
+    if (x >= 0 && y >= 0 && x + stamp.width <= target.width && y + stamp.height <= target.height) {
+        std::uint32_t* const corner = target.pixels + y * target.stride + x;
+        for (const EllipseStamp::Run& run : runs) {
+            const std::uint32_t color = oneColour || run.mark == EllipseStamp::Brush ? fill : pen;
+            std::uint32_t* const pixels = corner + run.row * target.stride;
+            for (int column = run.first; column <= run.last; ++column) pixels[column] = color;
+        }
+        return;
+    }
     // A stamp is a few pixels across: it is clipped run by run, in long long, since its
     // place may lie anywhere a far box puts it.
     for (const EllipseStamp::Run& run : runs) {

@@ -13,6 +13,13 @@ constexpr std::uint32_t PenPixel = 0xFF000000;
 // Half the width of the context's one pen, in surface pixels.
 constexpr double PenHalfWidth = 0.5;
 
+// floor(v) for |v| below 2^62, such as an int coordinate times a device pixel ratio: the
+// truncation, moved down where it went up. Cheaper than std::floor on baseline x86-64.
+long long FloorToLong(double v) {
+    const auto truncated = static_cast<long long>(v);
+    return truncated - static_cast<long long>(static_cast<double>(truncated) > v);
+}
+
 }  // namespace
 
 QColor ToQColor(ColorRef color) {
@@ -192,19 +199,17 @@ void ImageContext::PaintEllipse(int left, int top, int right, int bottom, ColorR
     const double ratio = frame.ratio;
     const double cornerX = left * ratio;
     const double cornerY = top * ratio;
-    const double originX = std::floor(cornerX);
-    const double originY = std::floor(cornerY);
+    const long long x = FloorToLong(cornerX);
+    const long long y = FloorToLong(cornerY);
     const PixelTarget& target = frame.target;
     // Wholly off the image: the picture stays within the box.
-    if (originX >= target.width || originY >= target.height || (left + boxWidth) * ratio < 0.0 ||
+    if (x >= target.width || y >= target.height || (left + boxWidth) * ratio < 0.0 ||
         (top + boxHeight) * ratio < 0.0) {
         return;
     }
     const EllipseStamp& stamp =
         stamps_.Find(static_cast<int>(boxWidth), static_cast<int>(boxHeight), ratio,
-                     cornerX - originX, cornerY - originY);
-    const auto x = static_cast<long long>(originX);
-    const auto y = static_cast<long long>(originY);
+                     cornerX - static_cast<double>(x), cornerY - static_cast<double>(y));
     PaintStamp(target, stamp, x, y, ToPixel(fill), PenPixel);
     // The stamp's box, clipped to the image in 64 bits: the corner may lie far off it.
     Damage({static_cast<int>(std::max(x, 0LL)), static_cast<int>(std::max(y, 0LL)),
