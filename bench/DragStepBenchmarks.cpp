@@ -122,9 +122,14 @@ void FillSurface(benchmark::State& state) {
     MainWindow& window = *App().window;
     const SurfaceSize size = window.SurfaceSizePixels();
     const long before = allocations.load();
+    // The background colour and one a step away, in turn: a rectangle over the surface
+    // that repeats the last one is painted only where something covered it since, so
+    // each of these must differ from the one before to be a fill of every pixel.
+    bool background = true;
     for (auto _ : state) {
         DeviceContext& dc = window.SurfaceContext();
-        const GdiHandle brush = CreateSolidBrush(0x00CFCFCF);
+        const GdiHandle brush = CreateSolidBrush(background ? 0x00CFCFCF : 0x00CECECE);
+        background = !background;
         const GdiHandle displaced = SelectObject(dc, brush);
         Rectangle(dc, 0, 0, static_cast<int>(std::nearbyint(size.width)),
                   static_cast<int>(std::nearbyint(size.height)));

@@ -138,7 +138,12 @@ void ImageContext::PaintCached(const PixelTarget& target, SpanCache::Kind kind,
         fresh.Bound();
         spans = &fresh;
     }
-    PaintSpans(target, spans->rows, color);
+    if (restoring_) {
+        PaintSpansWithin(target, spans->rows, color, restore_.left, restore_.top, restore_.right,
+                         restore_.bottom);
+    } else {
+        PaintSpans(target, spans->rows, color);
+    }
     if (!covering_ && !spans->rows.empty()) {
         Damage({spans->left, spans->top, spans->right, spans->bottom});
     }
@@ -166,13 +171,20 @@ void ImageContext::PaintRectangle(int left, int top, int right, int bottom, Colo
                 bottom * ratio >= target.height;
     if (covering_) {
         const Cover cover{true, left, top, right, bottom, fill, ratio, image_.size()};
-        damage_.Add(cover == cover_ ? content_ : WholeImage());
+        // The same cover again: outside what was painted over the last one, every pixel
+        // already holds it, so only that box is painted.
+        restoring_ = cover == cover_;
+        restore_ = content_;
+        damage_.Add(restoring_ ? content_ : WholeImage());
         content_ = {};
         cover_ = cover;
     }
-    PaintCached(target, SpanCache::Kind::Fill, corners, 0.0, ToPixel(fill));
-    PaintCached(target, SpanCache::Kind::ClosedPen, corners, PenHalfWidth * ratio, PenPixel);
+    if (!restoring_ || !restore_.Empty()) {
+        PaintCached(target, SpanCache::Kind::Fill, corners, 0.0, ToPixel(fill));
+        PaintCached(target, SpanCache::Kind::ClosedPen, corners, PenHalfWidth * ratio, PenPixel);
+    }
     covering_ = false;
+    restoring_ = false;
 }
 
 void ImageContext::PaintPolygon(std::span<const GdiPoint> points, ColorRef fill) {

@@ -124,11 +124,13 @@ private:
     EvenOddFiller filler_;
     SpanCache spans_;
     Frame frame_;
-    PixelBox damage_;        // image pixels changed since TakeDamage
-    PixelBox content_;       // image pixels painted since the last cover
-    Cover cover_;            // the last cover painted
-    bool covering_ = false;  // painting a cover, whose spans are not content
-    qint64 imageKey_ = 0;    // QImage::cacheKey of the image as this context last left it
+    PixelBox damage_;         // image pixels changed since TakeDamage
+    PixelBox content_;        // image pixels painted since the last cover
+    Cover cover_;             // the last cover painted
+    bool covering_ = false;   // painting a cover, whose spans are not content
+    bool restoring_ = false;  // painting a repeated cover, only within restore_
+    PixelBox restore_;
+    qint64 imageKey_ = 0;  // QImage::cacheKey of the image as this context last left it
     EllipseStamps stamps_;
 };
 

@@ -226,6 +226,16 @@ void CollectPenSpans(int width, int height, std::span<const DevicePoint> points,
     });
 }
 
+void PaintSpansWithin(const PixelTarget& target, std::span<const RowSpan> spans,
+                      std::uint32_t color, int left, int top, int right, int bottom) {
+    for (const RowSpan& span : spans) {
+        if (span.y < top || span.y >= bottom) continue;
+        const int first = std::max(span.first, left);
+        const int last = std::min(span.last, right - 1);
+        if (first <= last) FillClippedSpan(target, span.y, first, last, color);
+    }
+}
+
 void PaintSpans(const PixelTarget& target, std::span<const RowSpan> spans, std::uint32_t color) {
     for (const RowSpan& span : spans) {
         FillClippedSpan(target, span.y, span.first, span.last, color);

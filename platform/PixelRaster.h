@@ -35,6 +35,11 @@ struct RowSpan {
 // Paints spans that lie on the target, in one colour.
 void PaintSpans(const PixelTarget& target, std::span<const RowSpan> spans, std::uint32_t color);
 
+// Paints the parts of spans that lie in the box of columns left..right-1 and rows
+// top..bottom-1, a box on the target.
+void PaintSpansWithin(const PixelTarget& target, std::span<const RowSpan> spans,
+                      std::uint32_t color, int left, int top, int right, int bottom);
+
 // Paints every pixel whose centre lies within `halfWidth` of the path through `points`,
 // touching counts: the pen of that half width with round caps and joins, as a union of
 // capsules, one per segment. `closed` adds the segment from the last point back to the

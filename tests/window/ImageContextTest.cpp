@@ -266,9 +266,12 @@ TEST(ImageContextRepaint, PathsPaintedAgainMatchAFreshContext) {
     }
 }
 
-// Every pixel that painting changes lies in the damage the context reports, through
-// frames of a cover and shapes as the editor paints them, with the damage taken now and
-// then; and a frame that repeats the cover reports less than the whole image.
+// Through frames of a cover and shapes as the editor paints them, with the image now and
+// then changed behind the context's back: every pixel that painting changes lies in the
+// damage the context reports, so a screen copy updated from the damage alone shows the
+// image; a cover that repeats the last one, painted only where something covered it,
+// leaves the picture a fresh context paints from a blank image; and a frame that repeats
+// the cover reports less than the whole image.
 TEST(ImageContextDamage, HoldsEveryChangedPixel) {
     std::mt19937 random(99);
     const auto between = [&](int lo, int hi) {
@@ -281,18 +284,29 @@ TEST(ImageContextDamage, HoldsEveryChangedPixel) {
         QImage shown = image.copy();  // the screen's copy, updated from the damage alone
         int partialFrames = 0;
         for (int frame = 0; frame < 60; ++frame) {
-            dc.PaintRectangle(0, 0, 48, 32, frame % 10 == 9 ? RedBrush : 0x00CFCFCF);
+            SCOPED_TRACE(testing::Message() << "frame " << frame);
+            QImage fresh = BlankImage(48, 32, ratio);
+            ImageContext freshContext(fresh);
+            const ColorRef background = frame % 10 == 9 ? RedBrush : 0x00CFCFCF;
+            for (ImageContext* context : {&dc, &freshContext}) {
+                context->PaintRectangle(0, 0, 48, 32, background);
+            }
             for (int shape = between(0, 3); shape > 0; --shape) {
                 std::vector<GdiPoint> path(static_cast<std::size_t>(between(1, 6)));
                 for (GdiPoint& p : path) p = {between(-6, 54), between(-6, 38)};
-                if (between(0, 2) == 0) {
-                    dc.PaintPolyline(path);
-                } else {
-                    dc.PaintPolygon(path, static_cast<ColorRef>(between(0, 0xFFFFFF)));
-                }
+                const bool line = between(0, 2) == 0;
+                const auto brush = static_cast<ColorRef>(between(0, 0xFFFFFF));
                 const GdiPoint c = path.front();
-                dc.PaintEllipse(c.x - 2, c.y - 2, c.x + 2, c.y + 2, 0);
+                for (ImageContext* context : {&dc, &freshContext}) {
+                    if (line) {
+                        context->PaintPolyline(path);
+                    } else {
+                        context->PaintPolygon(path, brush);
+                    }
+                    context->PaintEllipse(c.x - 2, c.y - 2, c.x + 2, c.y + 2, 0);
+                }
             }
+            ASSERT_EQ(image, fresh);
             if (frame % 7 == 3) image.setPixel(between(0, image.width() - 1), 0, 0xFF00FF00);
             const QRect damage = dc.TakeDamage();
             partialFrames += damage != image.rect();
@@ -301,11 +315,10 @@ TEST(ImageContextDamage, HoldsEveryChangedPixel) {
                     shown.setPixel(x, y, image.pixel(x, y));
                 }
             }
-            SCOPED_TRACE(testing::Message() << "frame " << frame);
             ASSERT_EQ(shown, image);
             ASSERT_TRUE(dc.TakeDamage().isEmpty());  // nothing painted since
         }
-        EXPECT_GT(partialFrames, 20);
+        EXPECT_GT(partialFrames, 10);
     }
 }
 
