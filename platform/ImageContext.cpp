@@ -41,8 +41,20 @@ ImageContext::PixelBox ImageContext::WholeImage() const {
 
 QRect ImageContext::TakeDamage() {
     if (image_.cacheKey() != imageKey_) ImageChangedElsewhere();
-    const PixelBox damage = damage_;
+    PixelBox damage = damage_;
     damage_ = {};
+    // Over the same cover as the picture last taken, the paints that differ bound the
+    // change more tightly than all that was painted: an unmoved shape drops out.
+    const std::vector<PaintOp>& current = opsInShown_ ? shownOps_ : ops_;
+    if (opsKnown_ && shownKnown_ && cover_.known && cover_ == shownCover_) {
+        damage = ChangedSinceShown(current);
+    }
+    shownKnown_ = opsKnown_;
+    if (opsKnown_ && !opsInShown_) {
+        std::swap(ops_, shownOps_);
+        opsInShown_ = true;
+    }
+    shownCover_ = cover_;
     // The next frame looks the image up afresh; QImage::bits() then marks it changed for
     // whatever keys on QImage::cacheKey.
     frame_.current = false;
@@ -50,11 +62,39 @@ QRect ImageContext::TakeDamage() {
     return QRect(damage.left, damage.top, damage.right - damage.left, damage.bottom - damage.top);
 }
 
+// A pixel outside the boxes of the paints that differ at the same place in the two lists,
+// or that only one list has, is painted by the same paints in the same order in both,
+// over the same cover, and so holds the same colour.
+ImageContext::PixelBox ImageContext::ChangedSinceShown(const std::vector<PaintOp>& current) const {
+    PixelBox changed;
+    const std::size_t count = std::max(current.size(), shownOps_.size());
+    for (std::size_t k = 0; k < count; ++k) {
+        const bool inCurrent = k < current.size();
+        const bool inShown = k < shownOps_.size();
+        if (inCurrent && inShown && current[k].SamePicture(shownOps_[k])) continue;
+        if (inCurrent) changed.Add(current[k].box);
+        if (inShown) changed.Add(shownOps_[k].box);
+    }
+    return changed;
+}
+
+void ImageContext::Record(const PaintOp& op) {
+    if (!opsKnown_) return;
+    if (opsInShown_) {
+        ops_ = shownOps_;
+        opsInShown_ = false;
+    }
+    ops_.push_back(op);
+}
+
 // Replaced, or painted by other code: any pixel may have changed.
 void ImageContext::ImageChangedElsewhere() {
     damage_ = WholeImage();
     content_ = WholeImage();
     cover_ = Cover{};
+    opsKnown_ = false;
+    opsInShown_ = false;
+    shownKnown_ = false;
     imageKey_ = image_.cacheKey();
 }
 
@@ -87,6 +127,7 @@ void ImageContext::PaintWithPainter(const QPainterPath& path, const std::optiona
     frame_.current = false;
     imageKey_ = image_.cacheKey();
     Damage(WholeImage());
+    opsKnown_ = false;
 }
 
 // The pixel centres of `points` in device pixels; int32 coordinates times a ratio stay
@@ -144,8 +185,12 @@ void ImageContext::PaintCached(const PixelTarget& target, SpanCache::Kind kind,
     } else {
         PaintSpans(target, spans->rows, color);
     }
-    if (!covering_ && !spans->rows.empty()) {
-        Damage({spans->left, spans->top, spans->right, spans->bottom});
+    if (!covering_) {
+        const PixelBox box = spans->rows.empty()
+                                 ? PixelBox{}
+                                 : PixelBox{spans->left, spans->top, spans->right, spans->bottom};
+        Damage(box);
+        Record({spans, spans->version, color, 0, 0, 0, 0, box});
     }
 }
 
@@ -178,6 +223,9 @@ void ImageContext::PaintRectangle(int left, int top, int right, int bottom, Colo
         damage_.Add(restoring_ ? content_ : WholeImage());
         content_ = {};
         cover_ = cover;
+        ops_.clear();
+        opsKnown_ = true;
+        opsInShown_ = false;
     }
     if (!restoring_ || !restore_.Empty()) {
         PaintCached(target, SpanCache::Kind::Fill, corners, 0.0, ToPixel(fill));
@@ -224,7 +272,9 @@ void ImageContext::PaintEllipse(int left, int top, int right, int bottom, ColorR
                      cornerX - static_cast<double>(x), cornerY - static_cast<double>(y));
     PaintStamp(target, stamp, x, y, ToPixel(fill), PenPixel);
     // The stamp's box, clipped to the image in 64 bits: the corner may lie far off it.
-    Damage({static_cast<int>(std::max(x, 0LL)), static_cast<int>(std::max(y, 0LL)),
-            static_cast<int>(std::min<long long>(x + stamp.width, target.width)),
-            static_cast<int>(std::min<long long>(y + stamp.height, target.height))});
+    const PixelBox box{static_cast<int>(std::max(x, 0LL)), static_cast<int>(std::max(y, 0LL)),
+                       static_cast<int>(std::min<long long>(x + stamp.width, target.width)),
+                       static_cast<int>(std::min<long long>(y + stamp.height, target.height))};
+    Damage(box);
+    Record({nullptr, 0, ToPixel(fill), left, top, right, bottom, box});
 }

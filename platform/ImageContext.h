@@ -102,7 +102,27 @@ private:
         PixelTarget target;  // when direct
     };
 
+    // One paint since the last cover: what it painted, which decides its pixels (a list
+    // of spans and its colour, or an ellipse's box and colour), and the box they lie in.
+    struct PaintOp {
+        const void* spans = nullptr;
+        std::uint64_t version = 0;
+        std::uint32_t color = 0;
+        int left = 0;
+        int top = 0;
+        int right = 0;
+        int bottom = 0;
+        PixelBox box;
+        bool SamePicture(const PaintOp& other) const {
+            return spans == other.spans && version == other.version && color == other.color &&
+                   left == other.left && top == other.top && right == other.right &&
+                   bottom == other.bottom;
+        }
+    };
+
     const Frame& CurrentFrame();
+    void Record(const PaintOp& op);
+    PixelBox ChangedSinceShown(const std::vector<PaintOp>& current) const;
     void ImageChangedElsewhere();
     void Damage(const PixelBox& box) {
         damage_.Add(box);
@@ -131,6 +151,15 @@ private:
     bool restoring_ = false;  // painting a repeated cover, only within restore_
     PixelBox restore_;
     qint64 imageKey_ = 0;  // QImage::cacheKey of the image as this context last left it
+    // The paints since the last cover, and those the image had when the damage was last
+    // taken, over the cover then: while both are known, a pixel outside the boxes of the
+    // paints that differ between them has not changed.
+    std::vector<PaintOp> ops_;
+    std::vector<PaintOp> shownOps_;
+    Cover shownCover_;
+    bool opsKnown_ = false;    // ops_ (or shownOps_, below) are all the paints since a cover
+    bool opsInShown_ = false;  // no paint since the damage was taken: they are shownOps_
+    bool shownKnown_ = false;
     EllipseStamps stamps_;
 };
 

@@ -48,6 +48,7 @@ SpanCache::Spans& SpanCache::Store(Kind kind, int width, int height, double half
     entry.halfWidth = halfWidth;
     entry.points.assign(points.begin(), points.end());
     entry.spans.rows.clear();
+    entry.spans.version = ++versions_;
     entry.lastUse = ++clock_;
     return entry.spans;
 }

@@ -19,9 +19,11 @@ public:
     enum class Kind : std::uint8_t { OpenPen, ClosedPen, Fill };
 
     // The spans of one path, and the box of pixels they cover (right and bottom
-    // excluded) once Bound has been called.
+    // excluded) once Bound has been called. `version` tells apart the paths that one
+    // list has held in turn: it is new at every Store.
     struct Spans {
         std::vector<RowSpan> rows;
+        std::uint64_t version = 0;
         int left = 0;
         int top = 0;
         int right = 0;
@@ -61,4 +63,5 @@ private:
 
     std::array<Entry, Capacity> entries_;
     std::uint64_t clock_ = 0;
+    std::uint64_t versions_ = 0;
 };

@@ -283,6 +283,8 @@ TEST(ImageContextDamage, HoldsEveryChangedPixel) {
         ImageContext dc(image);
         QImage shown = image.copy();  // the screen's copy, updated from the damage alone
         int partialFrames = 0;
+        std::vector<GdiPoint> staying;
+        ColorRef stayingBrush = 0;
         for (int frame = 0; frame < 60; ++frame) {
             SCOPED_TRACE(testing::Message() << "frame " << frame);
             QImage fresh = BlankImage(48, 32, ratio);
@@ -290,6 +292,19 @@ TEST(ImageContextDamage, HoldsEveryChangedPixel) {
             const ColorRef background = frame % 10 == 9 ? RedBrush : 0x00CFCFCF;
             for (ImageContext* context : {&dc, &freshContext}) {
                 context->PaintRectangle(0, 0, 48, 32, background);
+            }
+            // A shape that stays put most of the time, as one does while the other is
+            // dragged, then a few that change.
+            if (frame % 5 == 0) {
+                staying.resize(static_cast<std::size_t>(between(1, 6)));
+                for (GdiPoint& p : staying) p = {between(-6, 54), between(-6, 38)};
+                stayingBrush = static_cast<ColorRef>(between(0, 0xFFFFFF));
+            }
+            if (frame % 5 == 2) {
+                stayingBrush = static_cast<ColorRef>(between(0, 0xFFFFFF));  // repainted
+            }
+            for (ImageContext* context : {&dc, &freshContext}) {
+                context->PaintPolygon(staying, stayingBrush);
             }
             for (int shape = between(0, 3); shape > 0; --shape) {
                 std::vector<GdiPoint> path(static_cast<std::size_t>(between(1, 6)));
