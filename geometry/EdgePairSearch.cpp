@@ -72,30 +72,37 @@ std::int32_t CountOverlaps(const OutlineBox& box, std::size_t n, const float* __
     return count;
 }
 
-// Whether an edge of leaf A meets an edge of leaf B: each edge of A is tried against
-// all of B's extents at once, and only the pairs whose extents touch go on to
+// Whether edge e meets one of the edges first .. first + count - 1 of outline b: tried
+// against all of their extents at once, and only the pairs whose extents touch go on to
 // SegmentsIntersect, which would refuse the others first.
-bool LeavesMeet(const OutlineTree& a, const OutlineNode& leafA, const OutlineTree& b,
-                const OutlineNode& leafB, const EdgeExtents& extentsB) {
-    const auto first = static_cast<std::size_t>(leafB.firstEdge);
-    const auto count = static_cast<std::size_t>(leafB.edgeCount);
+bool EdgeMeetsRun(const Edge& e, const OutlineBox& boxE, const OutlineTree& b,
+                  const EdgeExtents& extentsB, std::size_t first, std::size_t count) {
     const float* minX = extentsB.minX.data() + first;
     const float* minY = extentsB.minY.data() + first;
     const float* maxX = extentsB.maxX.data() + first;
     const float* maxY = extentsB.maxY.data() + first;
+    if (CountOverlaps(boxE, count, minX, minY, maxX, maxY) == 0) {
+        return false;
+    }
+    for (std::size_t j = 0; j < count; ++j) {
+        if (!BoxesOverlap(boxE, {minX[j], minY[j], maxX[j], maxY[j]})) continue;
+        const Edge f = EdgeAt(b, static_cast<std::int32_t>(first + j));
+        if (SegmentsIntersect(e.p, e.q, f.p, f.q)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool LeavesMeet(const OutlineTree& a, const OutlineNode& leafA, const OutlineTree& b,
+                const OutlineNode& leafB, const EdgeExtents& extentsB) {
     for (std::int32_t i = leafA.firstEdge; i < leafA.firstEdge + leafA.edgeCount; ++i) {
         const Edge e = EdgeAt(a, i);
         const OutlineBox boxE = EdgeBox(e);
-        if (!BoxesOverlap(boxE, leafB.box) ||
-            CountOverlaps(boxE, count, minX, minY, maxX, maxY) == 0) {
-            continue;
-        }
-        for (std::size_t j = 0; j < count; ++j) {
-            if (!BoxesOverlap(boxE, {minX[j], minY[j], maxX[j], maxY[j]})) continue;
-            const Edge f = EdgeAt(b, static_cast<std::int32_t>(first + j));
-            if (SegmentsIntersect(e.p, e.q, f.p, f.q)) {
-                return true;
-            }
+        if (BoxesOverlap(boxE, leafB.box) &&
+            EdgeMeetsRun(e, boxE, b, extentsB, static_cast<std::size_t>(leafB.firstEdge),
+                         static_cast<std::size_t>(leafB.edgeCount))) {
+            return true;
         }
     }
     return false;
@@ -135,23 +142,11 @@ bool AnyEdgePairIntersects(const OutlineTree& a, const OutlineTree& b) {
 bool AnyEdgePairIntersectsByEveryPair(const OutlineTree& a, const OutlineTree& b) {
     EdgeExtents& extents = ThreadExtents();
     CollectExtents(b, extents);
-    const std::size_t nb = b.vertices.size();
     const auto na = static_cast<std::int32_t>(a.vertices.size());
     for (std::int32_t i = 0; i < na; ++i) {
         const Edge e = EdgeAt(a, i);
-        const OutlineBox box = EdgeBox(e);
-        if (CountOverlaps(box, nb, extents.minX.data(), extents.minY.data(), extents.maxX.data(),
-                          extents.maxY.data()) == 0) {
-            continue;  // every pair with e is refused by its extents
-        }
-        for (std::size_t j = 0; j < nb; ++j) {
-            const OutlineBox other{extents.minX[j], extents.minY[j], extents.maxX[j],
-                                   extents.maxY[j]};
-            if (!BoxesOverlap(box, other)) continue;
-            const Edge f = EdgeAt(b, static_cast<std::int32_t>(j));
-            if (SegmentsIntersect(e.p, e.q, f.p, f.q)) {
-                return true;
-            }
+        if (EdgeMeetsRun(e, EdgeBox(e), b, extents, 0, b.vertices.size())) {
+            return true;
         }
     }
     return false;
