@@ -35,66 +35,21 @@ std::uint32_t ToPixel(ColorRef color) {
 
 ImageContext::ImageContext(QImage& image) : image_(image) {}
 
-ImageContext::PixelBox ImageContext::WholeImage() const {
-    return {0, 0, image_.width(), image_.height()};
-}
+PixelBox ImageContext::WholeImage() const { return {0, 0, image_.width(), image_.height()}; }
 
 QRect ImageContext::TakeDamage() {
     if (image_.cacheKey() != imageKey_) ImageChangedElsewhere();
-    PixelBox damage = damage_;
-    damage_ = {};
-    // Over the same cover as the picture last taken, the paints that differ bound the
-    // change more tightly than all that was painted: an unmoved shape drops out.
-    const std::vector<PaintOp>& current = opsInShown_ ? shownOps_ : ops_;
-    if (opsKnown_ && shownKnown_ && cover_.known && cover_ == shownCover_) {
-        damage = ChangedSinceShown(current);
-    }
-    shownKnown_ = opsKnown_;
-    if (opsKnown_ && !opsInShown_) {
-        std::swap(ops_, shownOps_);
-        opsInShown_ = true;
-    }
-    shownCover_ = cover_;
     // The next frame looks the image up afresh; QImage::bits() then marks it changed for
     // whatever keys on QImage::cacheKey.
     frame_.current = false;
+    const PixelBox damage = damage_.Take();
     if (damage.Empty()) return {};
     return QRect(damage.left, damage.top, damage.right - damage.left, damage.bottom - damage.top);
 }
 
-// A pixel outside the boxes of the paints that differ at the same place in the two lists,
-// or that only one list has, is painted by the same paints in the same order in both,
-// over the same cover, and so holds the same colour.
-ImageContext::PixelBox ImageContext::ChangedSinceShown(const std::vector<PaintOp>& current) const {
-    PixelBox changed;
-    const std::size_t count = std::max(current.size(), shownOps_.size());
-    for (std::size_t k = 0; k < count; ++k) {
-        const bool inCurrent = k < current.size();
-        const bool inShown = k < shownOps_.size();
-        if (inCurrent && inShown && current[k].SamePicture(shownOps_[k])) continue;
-        if (inCurrent) changed.Add(current[k].box);
-        if (inShown) changed.Add(shownOps_[k].box);
-    }
-    return changed;
-}
-
-void ImageContext::Record(const PaintOp& op) {
-    if (!opsKnown_) return;
-    if (opsInShown_) {
-        ops_ = shownOps_;
-        opsInShown_ = false;
-    }
-    ops_.push_back(op);
-}
-
 // Replaced, or painted by other code: any pixel may have changed.
 void ImageContext::ImageChangedElsewhere() {
-    damage_ = WholeImage();
-    content_ = WholeImage();
-    cover_ = Cover{};
-    opsKnown_ = false;
-    opsInShown_ = false;
-    shownKnown_ = false;
+    damage_.ChangedThroughout(WholeImage());
     imageKey_ = image_.cacheKey();
 }
 
@@ -126,8 +81,7 @@ void ImageContext::PaintWithPainter(const QPainterPath& path, const std::optiona
     PaintPathWithPainter(image_, path, fill);
     frame_.current = false;
     imageKey_ = image_.cacheKey();
-    Damage(WholeImage());
-    opsKnown_ = false;
+    damage_.ChangedThroughout(WholeImage());
 }
 
 // The pixel centres of `points` in device pixels; int32 coordinates times a ratio stay
@@ -179,19 +133,12 @@ void ImageContext::PaintCached(const PixelTarget& target, SpanCache::Kind kind,
         fresh.Bound();
         spans = &fresh;
     }
-    if (restoring_) {
-        PaintSpansWithin(target, spans->rows, color, restore_.left, restore_.top, restore_.right,
-                         restore_.bottom);
-    } else {
-        PaintSpans(target, spans->rows, color);
+    if (covering_) {
+        PaintSpansWithin(target, spans->rows, color, restore_);
+        return;
     }
-    if (!covering_) {
-        const PixelBox box = spans->rows.empty()
-                                 ? PixelBox{}
-                                 : PixelBox{spans->left, spans->top, spans->right, spans->bottom};
-        Damage(box);
-        Record({spans, spans->version, color, 0, 0, 0, 0, box});
-    }
+    PaintSpans(target, spans->rows, color);
+    damage_.Painted({spans, spans->version, color, 0, 0, 0, 0, spans->box});
 }
 
 void ImageContext::PaintRectangle(int left, int top, int right, int bottom, ColorRef fill) {
@@ -209,30 +156,21 @@ void ImageContext::PaintRectangle(int left, int top, int right, int bottom, Colo
     const double x1 = (right - 0.5) * ratio;
     const double y1 = (bottom - 0.5) * ratio;
     const DevicePoint corners[] = {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
-    // A box over the whole image is a cover: what changes is what was painted over the
-    // last one, unless this one differs from it.
+    // A box over the whole image is a cover, painted only where PaintDamage says it is
+    // needed.
     const PixelTarget& target = frame.target;
     covering_ = left * ratio <= 0 && top * ratio <= 0 && right * ratio >= target.width &&
                 bottom * ratio >= target.height;
     if (covering_) {
-        const Cover cover{true, left, top, right, bottom, fill, ratio, image_.size()};
-        // The same cover again: outside what was painted over the last one, every pixel
-        // already holds it, so only that box is painted.
-        restoring_ = cover == cover_;
-        restore_ = content_;
-        damage_.Add(restoring_ ? content_ : WholeImage());
-        content_ = {};
-        cover_ = cover;
-        ops_.clear();
-        opsKnown_ = true;
-        opsInShown_ = false;
+        restore_ = damage_.StartCover(
+            {true, left, top, right, bottom, ToPixel(fill), ratio, target.width, target.height},
+            WholeImage());
     }
-    if (!restoring_ || !restore_.Empty()) {
+    if (!covering_ || !restore_.Empty()) {
         PaintCached(target, SpanCache::Kind::Fill, corners, 0.0, ToPixel(fill));
         PaintCached(target, SpanCache::Kind::ClosedPen, corners, PenHalfWidth * ratio, PenPixel);
     }
     covering_ = false;
-    restoring_ = false;
 }
 
 void ImageContext::PaintPolygon(std::span<const GdiPoint> points, ColorRef fill) {
@@ -275,6 +213,5 @@ void ImageContext::PaintEllipse(int left, int top, int right, int bottom, ColorR
     const PixelBox box{static_cast<int>(std::max(x, 0LL)), static_cast<int>(std::max(y, 0LL)),
                        static_cast<int>(std::min<long long>(x + stamp.width, target.width)),
                        static_cast<int>(std::min<long long>(y + stamp.height, target.height))};
-    Damage(box);
-    Record({nullptr, 0, ToPixel(fill), left, top, right, bottom, box});
+    damage_.Painted({nullptr, 0, ToPixel(fill), left, top, right, bottom, box});
 }

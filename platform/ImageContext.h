@@ -3,12 +3,12 @@
 #include <QImage>
 #include <QPainterPath>
 #include <QRect>
-#include <algorithm>
 #include <optional>
 #include <vector>
 
 #include "EllipseStamp.h"
 #include "Gdi.h"
+#include "PaintDamage.h"
 #include "PixelRaster.h"
 #include "SpanCache.h"
 
@@ -52,47 +52,12 @@ public:
     void PaintEllipse(int left, int top, int right, int bottom, ColorRef fill) override;
 
     // The box of image pixels that painting may have changed since the last call, empty
-    // when nothing did, so that the screen's copy needs only that box. A rectangle that
-    // covers the image just as the previous covering one did changes only what was
-    // painted over that one; an image replaced or changed by other code counts as
-    // changed throughout.
+    // when nothing did, so that the screen's copy needs only that box (PaintDamage says
+    // how it is bounded); an image replaced or changed by other code counts as changed
+    // throughout.
     QRect TakeDamage();
 
 private:
-    // A rectangle over the whole image, with its colour: painted again, it restores
-    // every pixel that nothing painted over it since.
-    struct Cover {
-        bool known = false;
-        int left = 0;
-        int top = 0;
-        int right = 0;
-        int bottom = 0;
-        ColorRef fill = 0;
-        qreal ratio = 1.0;
-        QSize size;
-        bool operator==(const Cover&) const = default;
-    };
-
-    // A box of image pixels, right and bottom excluded; empty when right <= left.
-    struct PixelBox {
-        int left = 0;
-        int top = 0;
-        int right = 0;
-        int bottom = 0;
-        bool Empty() const { return right <= left || bottom <= top; }
-        void Add(const PixelBox& other) {
-            if (other.Empty()) return;
-            if (Empty()) {
-                *this = other;
-                return;
-            }
-            left = std::min(left, other.left);
-            top = std::min(top, other.top);
-            right = std::max(right, other.right);
-            bottom = std::max(bottom, other.bottom);
-        }
-    };
-
     // What painting needs of the image, looked up at the first paint of a frame (after
     // TakeDamage) and again whenever the image is no longer as this context left it.
     struct Frame {
@@ -102,32 +67,8 @@ private:
         PixelTarget target;  // when direct
     };
 
-    // One paint since the last cover: what it painted, which decides its pixels (a list
-    // of spans and its colour, or an ellipse's box and colour), and the box they lie in.
-    struct PaintOp {
-        const void* spans = nullptr;
-        std::uint64_t version = 0;
-        std::uint32_t color = 0;
-        int left = 0;
-        int top = 0;
-        int right = 0;
-        int bottom = 0;
-        PixelBox box;
-        bool SamePicture(const PaintOp& other) const {
-            return spans == other.spans && version == other.version && color == other.color &&
-                   left == other.left && top == other.top && right == other.right &&
-                   bottom == other.bottom;
-        }
-    };
-
     const Frame& CurrentFrame();
-    void Record(const PaintOp& op);
-    PixelBox ChangedSinceShown(const std::vector<PaintOp>& current) const;
     void ImageChangedElsewhere();
-    void Damage(const PixelBox& box) {
-        damage_.Add(box);
-        content_.Add(box);
-    }
     PixelBox WholeImage() const;
     void PaintWithPainter(const QPainterPath& path, const std::optional<QColor>& fill);
 
@@ -144,22 +85,10 @@ private:
     EvenOddFiller filler_;
     SpanCache spans_;
     Frame frame_;
-    PixelBox damage_;         // image pixels changed since TakeDamage
-    PixelBox content_;        // image pixels painted since the last cover
-    Cover cover_;             // the last cover painted
-    bool covering_ = false;   // painting a cover, whose spans are not content
-    bool restoring_ = false;  // painting a repeated cover, only within restore_
-    PixelBox restore_;
-    qint64 imageKey_ = 0;  // QImage::cacheKey of the image as this context last left it
-    // The paints since the last cover, and those the image had when the damage was last
-    // taken, over the cover then: while both are known, a pixel outside the boxes of the
-    // paints that differ between them has not changed.
-    std::vector<PaintOp> ops_;
-    std::vector<PaintOp> shownOps_;
-    Cover shownCover_;
-    bool opsKnown_ = false;    // ops_ (or shownOps_, below) are all the paints since a cover
-    bool opsInShown_ = false;  // no paint since the damage was taken: they are shownOps_
-    bool shownKnown_ = false;
+    PaintDamage damage_;
+    PixelBox restore_;       // while painting a cover, the box it needs painting in
+    bool covering_ = false;  // painting a cover, whose spans are not paints over it
+    qint64 imageKey_ = 0;    // QImage::cacheKey of the image as this context last left it
     EllipseStamps stamps_;
 };
 

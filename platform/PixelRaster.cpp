@@ -227,11 +227,11 @@ void CollectPenSpans(int width, int height, std::span<const DevicePoint> points,
 }
 
 void PaintSpansWithin(const PixelTarget& target, std::span<const RowSpan> spans,
-                      std::uint32_t color, int left, int top, int right, int bottom) {
+                      std::uint32_t color, const PixelBox& box) {
     for (const RowSpan& span : spans) {
-        if (span.y < top || span.y >= bottom) continue;
-        const int first = std::max(span.first, left);
-        const int last = std::min(span.last, right - 1);
+        if (span.y < box.top || span.y >= box.bottom) continue;
+        const int first = std::max(span.first, box.left);
+        const int last = std::min(span.last, box.right - 1);
         if (first <= last) FillClippedSpan(target, span.y, first, last, color);
     }
 }

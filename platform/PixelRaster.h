@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -25,6 +26,30 @@ struct DevicePoint {
     double y = 0.0;
 };
 
+// A box of device pixels, columns left..right-1 and rows top..bottom-1; empty when
+// right <= left or bottom <= top.
+struct PixelBox {
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+
+    bool Empty() const { return right <= left || bottom <= top; }
+
+    // Grows to hold `other` too.
+    void Add(const PixelBox& other) {
+        if (other.Empty()) return;
+        if (Empty()) {
+            *this = other;
+            return;
+        }
+        left = std::min(left, other.left);
+        top = std::min(top, other.top);
+        right = std::max(right, other.right);
+        bottom = std::max(bottom, other.bottom);
+    }
+};
+
 // The pixels first..last, both included, of row y.
 struct RowSpan {
     int y = 0;
@@ -35,10 +60,9 @@ struct RowSpan {
 // Paints spans that lie on the target, in one colour.
 void PaintSpans(const PixelTarget& target, std::span<const RowSpan> spans, std::uint32_t color);
 
-// Paints the parts of spans that lie in the box of columns left..right-1 and rows
-// top..bottom-1, a box on the target.
+// Paints the parts of spans that lie in `box`, a box on the target.
 void PaintSpansWithin(const PixelTarget& target, std::span<const RowSpan> spans,
-                      std::uint32_t color, int left, int top, int right, int bottom);
+                      std::uint32_t color, const PixelBox& box);
 
 // Paints every pixel whose centre lies within `halfWidth` of the path through `points`,
 // touching counts: the pen of that half width with round caps and joins, as a union of

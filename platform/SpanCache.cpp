@@ -12,16 +12,9 @@ bool SpanCache::Matches(const Entry& entry, Kind kind, int width, int height, do
 }
 
 void SpanCache::Spans::Bound() {
-    if (rows.empty()) return;
-    left = rows.front().first;
-    right = rows.front().last + 1;
-    top = rows.front().y;
-    bottom = rows.front().y + 1;
+    box = {};
     for (const RowSpan& row : rows) {
-        left = std::min(left, row.first);
-        right = std::max(right, row.last + 1);
-        top = std::min(top, row.y);
-        bottom = std::max(bottom, row.y + 1);
+        box.Add({row.first, row.y, row.last + 1, row.y + 1});
     }
 }
 

@@ -18,16 +18,12 @@ public:
     // What a path's spans are of: its pen, open or closed, or its even-odd fill.
     enum class Kind : std::uint8_t { OpenPen, ClosedPen, Fill };
 
-    // The spans of one path, and the box of pixels they cover (right and bottom
-    // excluded) once Bound has been called. `version` tells apart the paths that one
-    // list has held in turn: it is new at every Store.
+    // The spans of one path, and the box of pixels they cover once Bound has been called. `version`
+    // tells apart the paths that one list has held in turn: it is new at every Store.
     struct Spans {
         std::vector<RowSpan> rows;
         std::uint64_t version = 0;
-        int left = 0;
-        int top = 0;
-        int right = 0;
-        int bottom = 0;
+        PixelBox box;
 
         void Bound();
     };
