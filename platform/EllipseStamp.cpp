@@ -68,17 +68,25 @@ bool IsOf(const EllipseStamp& stamp, int boxWidth, int boxHeight, double ratio, 
 
 }  // namespace
 
-const EllipseStamp& EllipseStamps::Find(int boxWidth, int boxHeight, double ratio, double phaseX,
-                                        double phaseY) {
+const EllipseStamp* EllipseStamps::FindDrawn(int boxWidth, int boxHeight, double ratio,
+                                             double phaseX, double phaseY) {
     if (lastHit_ < stamps_.size() &&
         IsOf(stamps_[lastHit_], boxWidth, boxHeight, ratio, phaseX, phaseY)) {
-        return stamps_[lastHit_];
+        return &stamps_[lastHit_];
     }
     for (std::size_t k = 0; k < stamps_.size(); ++k) {
         if (IsOf(stamps_[k], boxWidth, boxHeight, ratio, phaseX, phaseY)) {
             lastHit_ = k;
-            return stamps_[k];
+            return &stamps_[k];
         }
+    }
+    return nullptr;
+}
+
+const EllipseStamp& EllipseStamps::Find(int boxWidth, int boxHeight, double ratio, double phaseX,
+                                        double phaseY) {
+    if (const EllipseStamp* drawn = FindDrawn(boxWidth, boxHeight, ratio, phaseX, phaseY)) {
+        return *drawn;
     }
     if (stamps_.size() == Capacity) stamps_.erase(stamps_.begin());
     stamps_.push_back(Draw(boxWidth, boxHeight, ratio, phaseX, phaseY));

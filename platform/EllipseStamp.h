@@ -53,6 +53,11 @@ public:
     const EllipseStamp& Find(int boxWidth, int boxHeight, double ratio, double phaseX,
                              double phaseY);
 
+    // The same stamp when it has been drawn already, else nullptr. Finding a drawn stamp
+    // leaves every reference to the others valid.
+    const EllipseStamp* FindDrawn(int boxWidth, int boxHeight, double ratio, double phaseX,
+                                  double phaseY);
+
 private:
     // The cache holds a handful; past that the oldest goes, which an editor that only
     // ever draws two kinds of marker never meets.

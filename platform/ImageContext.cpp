@@ -1,6 +1,7 @@
 #include "ImageContext.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <optional>
 
@@ -35,10 +36,14 @@ std::uint32_t ToPixel(ColorRef color) {
 
 ImageContext::ImageContext(QImage& image) : image_(image) {}
 
+// A frame still held reaches the image, which outlives the context.
+ImageContext::~ImageContext() { Flush(); }
+
 PixelBox ImageContext::WholeImage() const { return {0, 0, image_.width(), image_.height()}; }
 
 QRect ImageContext::TakeDamage() {
     if (image_.cacheKey() != imageKey_) ImageChangedElsewhere();
+    Flush();
     // The next frame looks the image up afresh; QImage::bits() then marks it changed for
     // whatever keys on QImage::cacheKey.
     frame_.current = false;
@@ -47,9 +52,32 @@ QRect ImageContext::TakeDamage() {
     return QRect(damage.left, damage.top, damage.right - damage.left, damage.bottom - damage.top);
 }
 
-// Replaced, or painted by other code: any pixel may have changed.
+void ImageContext::Flush() {
+    if (!holding_) return;
+    // An image changed meanwhile gets the whole frame, in CurrentFrame.
+    const Frame& frame = CurrentFrame();
+    if (!holding_) return;
+    holding_ = false;
+    const PixelBox box = damage_.Differences();
+    PaintHeldWithin(frame.target, box);
+    damage_.Written(box);
+}
+
+// Replaced, or painted by other code: any pixel may have changed. A held frame was to be
+// painted over the picture that was there; on an image of the same size and ratio it is
+// painted whole instead, and on another its spans do not fit, so it is dropped.
 void ImageContext::ImageChangedElsewhere() {
-    damage_.ChangedThroughout(WholeImage());
+    const PixelBox whole = WholeImage();
+    if (holding_) {
+        holding_ = false;
+        LookUpFrame();
+        const PaintDamage::Cover& cover = heldCover_.cover;
+        if (frame_.direct && frame_.ratio == cover.ratio && frame_.target.width == cover.width &&
+            frame_.target.height == cover.height) {
+            PaintHeldWithin(frame_.target, whole);
+        }
+    }
+    damage_.ChangedThroughout(whole);
     imageKey_ = image_.cacheKey();
 }
 
@@ -62,6 +90,11 @@ const ImageContext::Frame& ImageContext::CurrentFrame() {
         return frame_;
     }
     if (image_.cacheKey() != imageKey_) ImageChangedElsewhere();
+    LookUpFrame();
+    return frame_;
+}
+
+void ImageContext::LookUpFrame() {
     const QImage::Format format = image_.format();
     frame_.direct = format == QImage::Format_RGB32 || format == QImage::Format_ARGB32 ||
                     format == QImage::Format_ARGB32_Premultiplied;
@@ -73,11 +106,11 @@ const ImageContext::Frame& ImageContext::CurrentFrame() {
     }
     frame_.current = true;
     imageKey_ = image_.cacheKey();
-    return frame_;
 }
 
 // Images of other formats: Qt's painter, its changes taken as the whole image.
 void ImageContext::PaintWithPainter(const QPainterPath& path, const std::optional<QColor>& fill) {
+    Flush();
     PaintPathWithPainter(image_, path, fill);
     frame_.current = false;
     imageKey_ = image_.cacheKey();
@@ -118,27 +151,75 @@ void ImageContext::PaintOutline(std::span<const GdiPoint> points, bool closed,
                 PenHalfWidth * frame.ratio, PenPixel);
 }
 
+const SpanCache::Spans& ImageContext::SpansOf(const PixelTarget& target, SpanCache::Kind kind,
+                                              std::span<const DevicePoint> path, double halfWidth) {
+    if (const SpanCache::Spans* kept =
+            spans_.Find(kind, target.width, target.height, halfWidth, path)) {
+        return *kept;
+    }
+    // The spans stored next must not take the place of spans a held frame still needs.
+    if (holding_ && spans_.StoreReplacesUseAfter(holdingSince_)) Flush();
+    SpanCache::Spans& fresh = spans_.Store(kind, target.width, target.height, halfWidth, path);
+    if (kind == SpanCache::Kind::Fill) {
+        filler_.CollectSpans(target.width, target.height, path, fresh.rows);
+    } else {
+        CollectPenSpans(target.width, target.height, path, kind == SpanCache::Kind::ClosedPen,
+                        halfWidth, fresh.rows);
+    }
+    fresh.Bound();
+    return fresh;
+}
+
 void ImageContext::PaintCached(const PixelTarget& target, SpanCache::Kind kind,
                                std::span<const DevicePoint> path, double halfWidth,
                                std::uint32_t color) {
-    const SpanCache::Spans* spans = spans_.Find(kind, target.width, target.height, halfWidth, path);
-    if (spans == nullptr) {
-        SpanCache::Spans& fresh = spans_.Store(kind, target.width, target.height, halfWidth, path);
-        if (kind == SpanCache::Kind::Fill) {
-            filler_.CollectSpans(target.width, target.height, path, fresh.rows);
-        } else {
-            CollectPenSpans(target.width, target.height, path, kind == SpanCache::Kind::ClosedPen,
-                            halfWidth, fresh.rows);
-        }
-        fresh.Bound();
-        spans = &fresh;
-    }
-    if (covering_) {
-        PaintSpansWithin(target, spans->rows, color, restore_);
+    const SpanCache::Spans& spans = SpansOf(target, kind, path, halfWidth);
+    const PaintDamage::Paint paint{&spans, spans.version, color, 0, 0, 0, 0, spans.box};
+    if (holding_) {
+        heldPaths_.push_back(held_.size());
+        held_.push_back({&spans, nullptr, 0, 0, color, spans.box});
+        damage_.Painted(paint, false);
         return;
     }
-    PaintSpans(target, spans->rows, color);
-    damage_.Painted({spans, spans->version, color, 0, 0, 0, 0, spans->box});
+    PaintSpans(target, spans.rows, color);
+    damage_.Painted(paint, true);
+}
+
+// A path painted again later in the frame, in the same colour, paints the same pixels
+// over whatever came between: only its last painting shows. (A polygon's border and
+// the outline drawn over both fills are one path.) Within a held frame a list of spans
+// is never replaced, so the same list is the same path.
+void ImageContext::MarkPathsPaintedAgain() {
+    std::array<const Held*, 16> later{};
+    std::size_t count = 0;
+    for (auto at = heldPaths_.rbegin(); at != heldPaths_.rend(); ++at) {
+        Held& paint = held_[*at];
+        paint.paintedAgain =
+            std::any_of(later.begin(), later.begin() + static_cast<std::ptrdiff_t>(count),
+                        [&](const Held* other) {
+                            return other->spans == paint.spans && other->color == paint.color;
+                        });
+        if (!paint.paintedAgain && count < later.size()) later[count++] = &paint;
+    }
+}
+
+// The held frame within `box`: the cover, then every paint in turn. Outside the box the
+// image holds the frame's picture already.
+void ImageContext::PaintHeldWithin(const PixelTarget& target, const PixelBox& box) {
+    if (box.Empty()) return;
+    MarkPathsPaintedAgain();
+    PaintSpansWithin(target, heldCover_.fill->rows, heldCover_.color, box);
+    PaintSpansWithin(target, heldCover_.pen->rows, PenPixel, box);
+    const PixelTarget part = target.Part(box);
+    for (const Held& paint : held_) {
+        if (paint.paintedAgain || !paint.box.Meets(box)) continue;
+        if (paint.stamp != nullptr) {
+            PaintStamp(part, *paint.stamp, paint.x - box.left, paint.y - box.top, paint.color,
+                       PenPixel);
+        } else {
+            PaintSpansWithin(target, paint.spans->rows, paint.color, box);
+        }
+    }
 }
 
 void ImageContext::PaintRectangle(int left, int top, int right, int bottom, ColorRef fill) {
@@ -156,21 +237,37 @@ void ImageContext::PaintRectangle(int left, int top, int right, int bottom, Colo
     const double x1 = (right - 0.5) * ratio;
     const double y1 = (bottom - 0.5) * ratio;
     const DevicePoint corners[] = {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
-    // A box over the whole image is a cover, painted only where PaintDamage says it is
-    // needed.
     const PixelTarget& target = frame.target;
-    covering_ = left * ratio <= 0 && top * ratio <= 0 && right * ratio >= target.width &&
-                bottom * ratio >= target.height;
-    if (covering_) {
-        restore_ = damage_.StartCover(
+    if (left * ratio <= 0 && top * ratio <= 0 && right * ratio >= target.width &&
+        bottom * ratio >= target.height) {
+        PaintCover(
+            target,
             {true, left, top, right, bottom, ToPixel(fill), ratio, target.width, target.height},
-            WholeImage());
+            corners);
+        return;
     }
-    if (!covering_ || !restore_.Empty()) {
-        PaintCached(target, SpanCache::Kind::Fill, corners, 0.0, ToPixel(fill));
-        PaintCached(target, SpanCache::Kind::ClosedPen, corners, PenHalfWidth * ratio, PenPixel);
+    PaintCached(target, SpanCache::Kind::Fill, corners, 0.0, ToPixel(fill));
+    PaintCached(target, SpanCache::Kind::ClosedPen, corners, PenHalfWidth * ratio, PenPixel);
+}
+
+// A box over the whole image starts a frame, held when it repeats the last cover.
+void ImageContext::PaintCover(const PixelTarget& target, const PaintDamage::Cover& cover,
+                              std::span<const DevicePoint> corners) {
+    Flush();
+    const std::uint64_t since = spans_.Clock();
+    const SpanCache::Spans& fill = SpansOf(target, SpanCache::Kind::Fill, corners, 0.0);
+    const SpanCache::Spans& pen =
+        SpansOf(target, SpanCache::Kind::ClosedPen, corners, PenHalfWidth * cover.ratio);
+    if (damage_.StartCover(cover, WholeImage())) {
+        holding_ = true;
+        holdingSince_ = since;
+        heldCover_ = {&fill, &pen, cover.color, cover};
+        held_.clear();
+        heldPaths_.clear();
+        return;
     }
-    covering_ = false;
+    PaintSpans(target, fill.rows, cover.color);
+    PaintSpans(target, pen.rows, PenPixel);
 }
 
 void ImageContext::PaintPolygon(std::span<const GdiPoint> points, ColorRef fill) {
@@ -205,13 +302,27 @@ void ImageContext::PaintEllipse(int left, int top, int right, int bottom, ColorR
         (top + boxHeight) * ratio < 0.0) {
         return;
     }
-    const EllipseStamp& stamp =
-        stamps_.Find(static_cast<int>(boxWidth), static_cast<int>(boxHeight), ratio,
-                     cornerX - static_cast<double>(x), cornerY - static_cast<double>(y));
-    PaintStamp(target, stamp, x, y, ToPixel(fill), PenPixel);
+    const int stampWidth = static_cast<int>(boxWidth);
+    const int stampHeight = static_cast<int>(boxHeight);
+    const double phaseX = cornerX - static_cast<double>(x);
+    const double phaseY = cornerY - static_cast<double>(y);
+    const EllipseStamp* stamp = stamps_.FindDrawn(stampWidth, stampHeight, ratio, phaseX, phaseY);
+    if (stamp == nullptr) {
+        // Drawing a stamp may move the others, which a held frame refers to.
+        Flush();
+        stamp = &stamps_.Find(stampWidth, stampHeight, ratio, phaseX, phaseY);
+    }
     // The stamp's box, clipped to the image in 64 bits: the corner may lie far off it.
     const PixelBox box{static_cast<int>(std::max(x, 0LL)), static_cast<int>(std::max(y, 0LL)),
-                       static_cast<int>(std::min<long long>(x + stamp.width, target.width)),
-                       static_cast<int>(std::min<long long>(y + stamp.height, target.height))};
-    damage_.Painted({nullptr, 0, ToPixel(fill), left, top, right, bottom, box});
+                       static_cast<int>(std::min<long long>(x + stamp->width, target.width)),
+                       static_cast<int>(std::min<long long>(y + stamp->height, target.height))};
+    const std::uint32_t color = ToPixel(fill);
+    const PaintDamage::Paint paint{nullptr, 0, color, left, top, right, bottom, box};
+    if (holding_) {
+        held_.push_back({nullptr, stamp, x, y, color, box});
+        damage_.Painted(paint, false);
+        return;
+    }
+    PaintStamp(target, *stamp, x, y, color, PenPixel);
+    damage_.Painted(paint, true);
 }

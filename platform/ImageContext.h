@@ -30,11 +30,21 @@
 //
 // Coordinates may lie anywhere in the int range: every primitive is clipped to the image
 // in double arithmetic, and one wholly off the image paints nothing.
+//
+// A frame is a cover, a box over the whole image, and the paints after it. A frame whose
+// cover repeats the last one is held and painted at Flush or TakeDamage, and then only
+// where its paints differ from the last frame's, the image holding the rest already
+// (PaintDamage). Read or change the image after one of those, not in between: an image
+// changed meanwhile gets the whole frame painted, or, replaced by one of another size or
+// ratio, only the rest of it, as any other image would.
 class ImageContext final : public DeviceContext {
 public:
     // Paints into `image`, which must outlive the context. The image may be replaced
-    // (assigned) between calls; each call paints into the image as it is then.
+    // (assigned) between frames; each call paints into the image as it is then.
     explicit ImageContext(QImage& image);
+    ~ImageContext() override;
+    ImageContext(const ImageContext&) = delete;
+    ImageContext& operator=(const ImageContext&) = delete;
 
     // The box, border included, covers exactly the pixels left..right-1, top..bottom-1.
     // An empty box (right <= left or bottom <= top) paints nothing.
@@ -51,10 +61,13 @@ public:
     // empty box paints nothing.
     void PaintEllipse(int left, int top, int right, int bottom, ColorRef fill) override;
 
-    // The box of image pixels that painting may have changed since the last call, empty
-    // when nothing did, so that the screen's copy needs only that box (PaintDamage says
-    // how it is bounded); an image replaced or changed by other code counts as changed
-    // throughout.
+    // Paints the frame held so far; the image then holds every paint made.
+    void Flush();
+
+    // Flushes, then returns the box of image pixels that painting may have changed since
+    // the last call, empty when nothing did, so that the screen's copy needs only that
+    // box (PaintDamage says how it is bounded); an image replaced or changed by other
+    // code counts as changed throughout.
     QRect TakeDamage();
 
 private:
@@ -67,7 +80,27 @@ private:
         PixelTarget target;  // when direct
     };
 
+    // A paint of a held frame, to be painted when it is flushed: a path's spans, or an
+    // ellipse's stamp with its mark (0, 0) at device pixel (x, y).
+    struct Held {
+        const SpanCache::Spans* spans = nullptr;
+        const EllipseStamp* stamp = nullptr;
+        long long x = 0;
+        long long y = 0;
+        std::uint32_t color = 0;
+        PixelBox box;
+        bool paintedAgain = false;  // a later paint of the frame is the same picture
+    };
+    // The cover of a held frame.
+    struct HeldCover {
+        const SpanCache::Spans* fill = nullptr;
+        const SpanCache::Spans* pen = nullptr;
+        std::uint32_t color = 0;
+        PaintDamage::Cover cover;
+    };
+
     const Frame& CurrentFrame();
+    void LookUpFrame();
     void ImageChangedElsewhere();
     PixelBox WholeImage() const;
     void PaintWithPainter(const QPainterPath& path, const std::optional<QColor>& fill);
@@ -75,10 +108,17 @@ private:
     std::span<const DevicePoint> ToDevice(std::span<const GdiPoint> points, double ratio);
     void PaintOutline(std::span<const GdiPoint> points, bool closed,
                       const std::optional<ColorRef>& fill);
-    // Paints `path` as `kind` in `color`, from the spans of an earlier call where the
-    // cache holds them, else rasterised and kept.
+    void PaintCover(const PixelTarget& target, const PaintDamage::Cover& cover,
+                    std::span<const DevicePoint> corners);
+    // The spans of `path` as `kind`: those kept from an earlier call, else rasterised
+    // and kept.
+    const SpanCache::Spans& SpansOf(const PixelTarget& target, SpanCache::Kind kind,
+                                    std::span<const DevicePoint> path, double halfWidth);
+    // Paints `path` as `kind` in `color`, or holds it while a frame is held.
     void PaintCached(const PixelTarget& target, SpanCache::Kind kind,
                      std::span<const DevicePoint> path, double halfWidth, std::uint32_t color);
+    void MarkPathsPaintedAgain();
+    void PaintHeldWithin(const PixelTarget& target, const PixelBox& box);
 
     QImage& image_;
     std::vector<DevicePoint> devicePoints_;  // kept, so that painting allocates nothing
@@ -86,10 +126,15 @@ private:
     SpanCache spans_;
     Frame frame_;
     PaintDamage damage_;
-    PixelBox restore_;       // while painting a cover, the box it needs painting in
-    bool covering_ = false;  // painting a cover, whose spans are not paints over it
-    qint64 imageKey_ = 0;    // QImage::cacheKey of the image as this context last left it
+    qint64 imageKey_ = 0;  // QImage::cacheKey of the image as this context left it
     EllipseStamps stamps_;
+    // The frame held, if any. Its spans are those the cache has found or stored
+    // since `holdingSince_` on its clock, and no Store may take their place.
+    bool holding_ = false;
+    HeldCover heldCover_;
+    std::vector<Held> held_;
+    std::uint64_t holdingSince_ = 0;
+    std::vector<std::size_t> heldPaths_;  // where held_ holds spans
 };
 
 // The colour `color` (0x00BBGGRR) as an opaque QColor; the high byte is ignored.

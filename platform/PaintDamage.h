@@ -5,20 +5,18 @@
 
 #include "PixelRaster.h"
 
-// Which pixels of an image painting has changed since the screen last took its copy, so
-// that the copy needs only their box. A frame starts with a cover, a rectangle over the
-// whole image, and paints over it:
-//  - a cover that repeats the last one exactly restores only what was painted over that
-//    one, the rest already holding it;
-//  - over the same cover as the picture last taken, each paint is compared with the
-//    paint at the same place then, and only the boxes of paints that differ (or that
-//    one list alone has) count as changed, so a shape that stayed put drops out;
+// Which pixels of an image a frame must paint, and which painting has changed since the
+// screen last took its copy, so that the copy needs only their box. A frame starts with
+// a cover, a rectangle over the whole image, and paints over it:
+//  - a cover that repeats the last one exactly, over a picture whose every paint is
+//    known, finds the image still holding that picture: the frame need only be painted
+//    where its paints differ from the last frame's (Differences), which is what changes;
+//  - any other cover is painted over the whole image, which changes throughout;
 //  - a change it cannot follow (the image replaced, painted by other code or by Qt's
-//    painter) counts as the whole image.
+//    painter) counts as the whole image, and the next cover is painted in full.
 class PaintDamage {
 public:
     // A cover: its box in surface pixels and colour, on an image of this size and ratio.
-    // Painted again, it restores every pixel that nothing painted over it since.
     struct Cover {
         bool known = false;
         int left = 0;
@@ -51,15 +49,27 @@ public:
         }
     };
 
-    // A cover is about to be painted over the whole image `whole`. Returns the box it
-    // needs to be painted in: all of `whole` unless it repeats the last cover.
-    PixelBox StartCover(const Cover& cover, const PixelBox& whole);
+    // A cover is about to be painted over the whole image `whole`. Returns true when it
+    // repeats the last cover over a picture whose paints are all known: the image still
+    // holds that picture, and the frame need only be painted within Differences. Returns
+    // false when the cover must be painted over all of `whole`, which then counts as
+    // changed.
+    bool StartCover(const Cover& cover, const PixelBox& whole);
 
-    // A paint over the cover, as described.
-    void Painted(const Paint& paint);
+    // A paint over the cover, as described; `written` when its pixels are in the image
+    // now, not held back to be painted within Differences.
+    void Painted(const Paint& paint, bool written);
 
-    // A change that cannot be followed: the image `whole` counts as changed throughout
-    // until the next cover.
+    // The box outside which the paints since a repeated cover paint what the last
+    // frame's did: the boxes of the paints that differ at the same place in the two
+    // lists, or that only one list has.
+    PixelBox Differences() const;
+
+    // Pixels written other than by a paint, such as a frame painted within Differences.
+    void Written(const PixelBox& box);
+
+    // A change that cannot be followed: the image `whole` counts as changed throughout,
+    // and the next cover is painted in full.
     void ChangedThroughout(const PixelBox& whole);
 
     // The box changed since the last call, empty when nothing changed; taking it starts
@@ -67,18 +77,11 @@ public:
     PixelBox Take();
 
 private:
-    PixelBox ChangedSinceShown(const std::vector<Paint>& current) const;
-
-    PixelBox damage_;   // every box painted since Take, whatever its paint
-    PixelBox content_;  // every box painted since the last cover
-    Cover cover_;       // the last cover
-    // The paints since the last cover, and those the picture had when it was last taken,
-    // over the cover then. While no paint has come since, they are the same list, held
-    // in shown_ alone.
+    PixelBox damage_;  // every box written since Take
+    Cover cover_;      // the last cover
+    // The paints since the last cover, and those of the frame before it over the same
+    // cover, whose picture the image held when that cover came.
     std::vector<Paint> paints_;
-    std::vector<Paint> shown_;
-    Cover shownCover_;
-    bool paintsKnown_ = false;  // the paints since a cover are all known
-    bool paintsInShown_ = false;
-    bool shownKnown_ = false;
+    std::vector<Paint> previous_;
+    bool paintsKnown_ = false;  // every paint since the last cover is in paints_
 };

@@ -12,14 +12,6 @@
 // (i + 0.5, j + 0.5). Every routine clips to the target, for positions anywhere in the
 // double range that int32 surface coordinates scaled by a device pixel ratio reach.
 
-// Rows of 32-bit pixels, `stride` pixels from one row to the next.
-struct PixelTarget {
-    std::uint32_t* pixels = nullptr;
-    int width = 0;
-    int height = 0;
-    std::ptrdiff_t stride = 0;
-};
-
 // A position in device pixels.
 struct DevicePoint {
     double x = 0.0;
@@ -36,6 +28,12 @@ struct PixelBox {
 
     bool Empty() const { return right <= left || bottom <= top; }
 
+    // Whether the two boxes share a pixel.
+    bool Meets(const PixelBox& other) const {
+        return left < other.right && other.left < right && top < other.bottom &&
+               other.top < bottom && !Empty() && !other.Empty();
+    }
+
     // Grows to hold `other` too.
     void Add(const PixelBox& other) {
         if (other.Empty()) return;
@@ -47,6 +45,21 @@ struct PixelBox {
         top = std::min(top, other.top);
         right = std::max(right, other.right);
         bottom = std::max(bottom, other.bottom);
+    }
+};
+
+// Rows of 32-bit pixels, `stride` pixels from one row to the next.
+struct PixelTarget {
+    std::uint32_t* pixels = nullptr;
+    int width = 0;
+    int height = 0;
+    std::ptrdiff_t stride = 0;
+
+    // The pixels within `box`, a box on this target, as a target of their own: its
+    // pixel (0, 0) is the box's top-left one.
+    PixelTarget Part(const PixelBox& box) const {
+        return {pixels + box.top * stride + box.left, box.right - box.left, box.bottom - box.top,
+                stride};
     }
 };
 

@@ -38,6 +38,13 @@ public:
     Spans& Store(Kind kind, int width, int height, double halfWidth,
                  std::span<const DevicePoint> points);
 
+    // Counts the uses: Find's hits and Store's entries each take the next value.
+    std::uint64_t Clock() const { return clock_; }
+
+    // Whether the next Store would take the place of spans found or stored after `clock`,
+    // which a caller still holding those spans must not let happen.
+    bool StoreReplacesUseAfter(std::uint64_t clock) const;
+
 private:
     struct Entry {
         bool held = false;
@@ -50,6 +57,7 @@ private:
         std::uint64_t lastUse = 0;
     };
 
+    std::size_t LeastRecentlyUsed() const;
     bool Matches(const Entry& entry, Kind kind, int width, int height, double halfWidth,
                  std::span<const DevicePoint> points) const;
 

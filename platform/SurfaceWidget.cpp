@@ -58,6 +58,7 @@ void SurfaceWidget::MatchDevicePixelRatio() {
     if (ratio == backImage_.devicePixelRatio()) {
         return;
     }
+    context_.Flush();  // the picture moves over whole
     QImage image = NewBackImage(ratio);
     QPainter painter(&image);
     painter.drawImage(QPointF(0, 0), backImage_);
@@ -66,8 +67,10 @@ void SurfaceWidget::MatchDevicePixelRatio() {
 }
 
 // The painter is clipped to the region that needs it, so only that much is copied; the
-// image's device pixel ratio makes the copy one image pixel per screen pixel.
+// image's device pixel ratio makes the copy one image pixel per screen pixel. A frame the
+// context still holds is painted first.
 void SurfaceWidget::paintEvent(QPaintEvent*) {
+    context_.Flush();
     QPainter painter(this);
     painter.drawImage(QPointF(0, 0), backImage_);
 }

@@ -267,15 +267,22 @@ TEST(ImageContextRepaint, PathsPaintedAgainMatchAFreshContext) {
 }
 
 // Through frames of a cover and shapes as the editor paints them, with the image now and
-// then changed behind the context's back: every pixel that painting changes lies in the
+// then changed behind the context's back: once flushed, each frame is the picture a fresh
+// context paints from a blank image, and every pixel that painting changes lies in the
 // damage the context reports, so a screen copy updated from the damage alone shows the
-// image; a cover that repeats the last one, painted only where something covered it,
-// leaves the picture a fresh context paints from a blank image; and a frame that repeats
-// the cover reports less than the whole image.
+// image; a frame that repeats the cover reports less than the whole image. The frames
+// paint a path twice, as a polygon's border and an outline, draw more paths than the
+// context keeps spans of, ellipses of new sizes and one too large for a stamp; some have
+// a pixel changed under a later paint, or the image replaced by a copy of itself.
 TEST(ImageContextDamage, HoldsEveryChangedPixel) {
     std::mt19937 random(99);
     const auto between = [&](int lo, int hi) {
         return std::uniform_int_distribution(lo, hi)(random);
+    };
+    const auto randomPath = [&](int fewest) {
+        std::vector<GdiPoint> path(static_cast<std::size_t>(between(fewest, 6)));
+        for (GdiPoint& p : path) p = {between(-6, 54), between(-6, 38)};
+        return path;
     };
     for (const int ratio : {1, 2}) {
         SCOPED_TRACE(testing::Message() << "ratio " << ratio);
@@ -285,42 +292,61 @@ TEST(ImageContextDamage, HoldsEveryChangedPixel) {
         int partialFrames = 0;
         std::vector<GdiPoint> staying;
         ColorRef stayingBrush = 0;
-        for (int frame = 0; frame < 60; ++frame) {
+        for (int frame = 0; frame < 90; ++frame) {
             SCOPED_TRACE(testing::Message() << "frame " << frame);
             QImage fresh = BlankImage(48, 32, ratio);
             ImageContext freshContext(fresh);
+            const auto both = [&](const auto& paint) {
+                paint(dc);
+                paint(freshContext);
+            };
             const ColorRef background = frame % 10 == 9 ? RedBrush : 0x00CFCFCF;
-            for (ImageContext* context : {&dc, &freshContext}) {
-                context->PaintRectangle(0, 0, 48, 32, background);
-            }
+            both([&](ImageContext& context) { context.PaintRectangle(0, 0, 48, 32, background); });
             // A shape that stays put most of the time, as one does while the other is
-            // dragged, then a few that change.
+            // dragged, its outline drawn again over it; then a few that change.
             if (frame % 5 == 0) {
-                staying.resize(static_cast<std::size_t>(between(1, 6)));
-                for (GdiPoint& p : staying) p = {between(-6, 54), between(-6, 38)};
+                staying = randomPath(1);
                 stayingBrush = static_cast<ColorRef>(between(0, 0xFFFFFF));
             }
             if (frame % 5 == 2) {
                 stayingBrush = static_cast<ColorRef>(between(0, 0xFFFFFF));  // repainted
             }
-            for (ImageContext* context : {&dc, &freshContext}) {
-                context->PaintPolygon(staying, stayingBrush);
-            }
-            for (int shape = between(0, 3); shape > 0; --shape) {
-                std::vector<GdiPoint> path(static_cast<std::size_t>(between(1, 6)));
-                for (GdiPoint& p : path) p = {between(-6, 54), between(-6, 38)};
+            std::vector<GdiPoint> around = staying;
+            around.push_back(staying.front());
+            both([&](ImageContext& context) { context.PaintPolygon(staying, stayingBrush); });
+            if (frame % 11 == 5) image = image.copy();  // replaced, the frame half painted
+            const int shapes = frame % 8 == 6 ? 8 : between(0, 3);
+            for (int shape = 0; shape < shapes; ++shape) {
+                const std::vector<GdiPoint> path = randomPath(1);
                 const bool line = between(0, 2) == 0;
                 const auto brush = static_cast<ColorRef>(between(0, 0xFFFFFF));
                 const GdiPoint c = path.front();
-                for (ImageContext* context : {&dc, &freshContext}) {
+                const int radius = between(1, 4);
+                both([&](ImageContext& context) {
                     if (line) {
-                        context->PaintPolyline(path);
+                        context.PaintPolyline(path);
                     } else {
-                        context->PaintPolygon(path, brush);
+                        context.PaintPolygon(path, brush);
                     }
-                    context->PaintEllipse(c.x - 2, c.y - 2, c.x + 2, c.y + 2, 0);
-                }
+                    context.PaintEllipse(c.x - radius, c.y - radius, c.x + radius, c.y + radius, 0);
+                });
             }
+            if (frame % 13 == 4) {
+                both([&](ImageContext& context) {
+                    context.PaintEllipse(-20, -20, 50, 50, RedBrush);  // past any stamp
+                });
+            }
+            if (frame % 7 == 3) {
+                const int x = between(0, 40);
+                const int y = between(0, 24);
+                image.setPixel(x * ratio, y * ratio, 0xFF00FF00);  // under the box below
+                both([&](ImageContext& context) {
+                    context.PaintRectangle(x, y, x + 3, y + 3, stayingBrush);
+                });
+            }
+            both([&](ImageContext& context) { context.PaintPolyline(around); });
+            dc.Flush();
+            freshContext.Flush();
             ASSERT_EQ(image, fresh);
             if (frame % 7 == 3) image.setPixel(between(0, image.width() - 1), 0, 0xFF00FF00);
             const QRect damage = dc.TakeDamage();
@@ -335,6 +361,48 @@ TEST(ImageContextDamage, HoldsEveryChangedPixel) {
         }
         EXPECT_GT(partialFrames, 10);
     }
+}
+
+// A frame that repeats the last cover, its image replaced by one of another size before
+// it is flushed: the rest of the frame paints into the new image as it would into any,
+// the whole of which counts as changed. A frame still unflushed when the context goes
+// reaches its image all the same.
+TEST(ImageContextDamage, AFrameOutlivesAReplacedImageOrTheContext) {
+    const std::vector<GdiPoint> shape = {{3, 2}, {30, 6}, {12, 28}};
+    const std::vector<GdiPoint> later = {{1, 1}, {15, 4}, {9, 14}};
+    QImage image = BlankImage(40, 32);
+    QImage fresh = BlankImage(24, 20);
+    {
+        ImageContext dc(image);
+        for (const ColorRef brush : {RedBrush, 0x0000FF00}) {
+            dc.PaintRectangle(0, 0, 40, 32, 0x00CFCFCF);
+            dc.PaintPolygon(shape, brush);
+            dc.TakeDamage();
+        }
+        dc.PaintRectangle(0, 0, 40, 32, 0x00CFCFCF);
+        dc.PaintPolygon(shape, RedBrush);
+        image = BlankImage(24, 20);
+        dc.PaintPolygon(later, 0x00FF0000);
+        ImageContext(fresh).PaintPolygon(later, 0x00FF0000);
+        EXPECT_EQ(dc.TakeDamage(), image.rect());
+        EXPECT_EQ(image, fresh);
+
+        image = BlankImage(40, 32);
+        for (const ColorRef brush : {RedBrush, 0x0000FF00}) {
+            dc.PaintRectangle(0, 0, 40, 32, 0x00CFCFCF);
+            dc.PaintPolygon(shape, brush);
+            dc.TakeDamage();
+        }
+        dc.PaintRectangle(0, 0, 40, 32, 0x00CFCFCF);
+        dc.PaintPolygon(later, RedBrush);
+    }
+    fresh = BlankImage(40, 32);
+    {
+        ImageContext freshContext(fresh);
+        freshContext.PaintRectangle(0, 0, 40, 32, 0x00CFCFCF);
+        freshContext.PaintPolygon(later, RedBrush);
+    }
+    EXPECT_EQ(image, fresh);
 }
 
 }  // namespace
