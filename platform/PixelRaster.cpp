@@ -282,8 +282,20 @@ void EvenOddFiller::CollectEdges(int height, std::span<const DevicePoint> points
     }
 }
 
-// A counting sort on the first row: linear in edges and rows, and stable.
+// Stable, on the first row: an insertion sort for the few edges of a small polygon, which
+// needs no pass over the rows, else a counting sort, linear in edges and rows.
 void EvenOddFiller::SortEdgesByFirstRow(int height) {
+    constexpr std::size_t FewEdges = 16;
+    if (edges_.size() <= FewEdges) {
+        sorted_.assign(edges_.begin(), edges_.end());
+        for (std::size_t i = 1; i < sorted_.size(); ++i) {
+            const Edge edge = sorted_[i];
+            std::size_t j = i;
+            for (; j > 0 && sorted_[j - 1].first > edge.first; --j) sorted_[j] = sorted_[j - 1];
+            sorted_[j] = edge;
+        }
+        return;
+    }
     rowStarts_.assign(static_cast<std::size_t>(height) + 1, 0);
     for (const Edge& edge : edges_) ++rowStarts_[static_cast<std::size_t>(edge.first) + 1];
     for (std::size_t row = 1; row < rowStarts_.size(); ++row)
@@ -300,6 +312,7 @@ void EvenOddFiller::SortEdgesByFirstRow(int height) {
 template <typename Emit>
 void EvenOddFiller::SweepRows(int width, int height, Emit&& emit) {
     active_.clear();
+    crossings_.resize(sorted_.size());  // room for every edge to cross one row
     std::size_t next = 0;
     int y = sorted_.front().first;
     while (y < height && (next < sorted_.size() || !active_.empty())) {
@@ -308,25 +321,26 @@ void EvenOddFiller::SweepRows(int width, int height, Emit&& emit) {
             active_.push_back(static_cast<int>(next++));
         }
         const double centre = y + 0.5;
-        crossings_.clear();
+        double* const crossings = crossings_.data();
+        std::size_t count = 0;
         std::size_t kept = 0;
         for (const int index : active_) {
             const Edge& edge = sorted_[static_cast<std::size_t>(index)];
-            crossings_.push_back(edge.topX + (centre - edge.topY) * edge.slope);
+            crossings[count++] = edge.topX + (centre - edge.topY) * edge.slope;
             if (edge.last > y) active_[kept++] = index;
         }
         active_.resize(kept);
         // Few edges cross one row; insertion sort beats anything cleverer here.
-        for (std::size_t i = 1; i < crossings_.size(); ++i) {
-            const double value = crossings_[i];
+        for (std::size_t i = 1; i < count; ++i) {
+            const double value = crossings[i];
             std::size_t j = i;
-            for (; j > 0 && crossings_[j - 1] > value; --j) crossings_[j] = crossings_[j - 1];
-            crossings_[j] = value;
+            for (; j > 0 && crossings[j - 1] > value; --j) crossings[j] = crossings[j - 1];
+            crossings[j] = value;
         }
-        for (std::size_t i = 0; i + 1 < crossings_.size(); i += 2) {
+        for (std::size_t i = 0; i + 1 < count; i += 2) {
             int first = 0;
             int last = 0;
-            if (HalfOpenCentreRange(crossings_[i], crossings_[i + 1], width, first, last)) {
+            if (HalfOpenCentreRange(crossings[i], crossings[i + 1], width, first, last)) {
                 emit(y, first, last);
             }
         }
