@@ -21,6 +21,23 @@ long long FloorToLong(double v) {
     return truncated - static_cast<long long>(static_cast<double>(truncated) > v);
 }
 
+// The pixels of a width x height target that the pen of half width h leaves alone along
+// the rectangle through the centres (x0, y0) and (x1, y1): a centre farther inside than h
+// from every side lies farther than h from the outline, so the pixels i with
+// x0 + h < i + 0.5 < x1 - h, and the same for rows. Clamped to just off the target, as
+// only pixels on it are asked about.
+PixelBox InsideRectanglePen(double x0, double y0, double x1, double y1, double h, int width,
+                            int height) {
+    const auto firstAbove = [](double v, int size) {  // the least i with i + 0.5 > v
+        return static_cast<int>(FloorToLong(std::clamp(v - 0.5, -1.0, double(size)))) + 1;
+    };
+    const auto endBelow = [](double v, int size) {  // past the last i with i + 0.5 < v
+        return static_cast<int>(-FloorToLong(-std::clamp(v - 0.5, -1.0, double(size))));
+    };
+    return {firstAbove(x0 + h, width), firstAbove(y0 + h, height), endBelow(x1 - h, width),
+            endBelow(y1 - h, height)};
+}
+
 }  // namespace
 
 QColor ToQColor(ColorRef color) {
@@ -209,7 +226,9 @@ void ImageContext::PaintHeldWithin(const PixelTarget& target, const PixelBox& bo
     if (box.Empty()) return;
     MarkPathsPaintedAgain();
     PaintSpansWithin(target, heldCover_.fill->rows, heldCover_.color, box);
-    PaintSpansWithin(target, heldCover_.pen->rows, PenPixel, box);
+    if (!heldCover_.penFree.Holds(box)) {
+        PaintSpansWithin(target, heldCover_.pen->rows, PenPixel, box);
+    }
     const PixelTarget part = target.Part(box);
     for (const Held& paint : held_) {
         if (paint.paintedAgain || !paint.box.Meets(box)) continue;
@@ -243,7 +262,8 @@ void ImageContext::PaintRectangle(int left, int top, int right, int bottom, Colo
         PaintCover(
             target,
             {true, left, top, right, bottom, ToPixel(fill), ratio, target.width, target.height},
-            corners);
+            corners,
+            InsideRectanglePen(x0, y0, x1, y1, PenHalfWidth * ratio, target.width, target.height));
         return;
     }
     PaintCached(target, SpanCache::Kind::Fill, corners, 0.0, ToPixel(fill));
@@ -252,7 +272,7 @@ void ImageContext::PaintRectangle(int left, int top, int right, int bottom, Colo
 
 // A box over the whole image starts a frame, held when it repeats the last cover.
 void ImageContext::PaintCover(const PixelTarget& target, const PaintDamage::Cover& cover,
-                              std::span<const DevicePoint> corners) {
+                              std::span<const DevicePoint> corners, const PixelBox& penFree) {
     Flush();
     const std::uint64_t since = spans_.Clock();
     const SpanCache::Spans& fill = SpansOf(target, SpanCache::Kind::Fill, corners, 0.0);
@@ -261,7 +281,7 @@ void ImageContext::PaintCover(const PixelTarget& target, const PaintDamage::Cove
     if (damage_.StartCover(cover, WholeImage())) {
         holding_ = true;
         holdingSince_ = since;
-        heldCover_ = {&fill, &pen, cover.color, cover};
+        heldCover_ = {&fill, &pen, cover.color, cover, penFree};
         held_.clear();
         heldPaths_.clear();
         return;

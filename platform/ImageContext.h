@@ -91,12 +91,13 @@ private:
         PixelBox box;
         bool paintedAgain = false;  // a later paint of the frame is the same picture
     };
-    // The cover of a held frame.
+    // The cover of a held frame, and the pixels its pen leaves alone.
     struct HeldCover {
         const SpanCache::Spans* fill = nullptr;
         const SpanCache::Spans* pen = nullptr;
         std::uint32_t color = 0;
         PaintDamage::Cover cover;
+        PixelBox penFree;
     };
 
     const Frame& CurrentFrame();
@@ -109,7 +110,7 @@ private:
     void PaintOutline(std::span<const GdiPoint> points, bool closed,
                       const std::optional<ColorRef>& fill);
     void PaintCover(const PixelTarget& target, const PaintDamage::Cover& cover,
-                    std::span<const DevicePoint> corners);
+                    std::span<const DevicePoint> corners, const PixelBox& penFree);
     // The spans of `path` as `kind`: those kept from an earlier call, else rasterised
     // and kept.
     const SpanCache::Spans& SpansOf(const PixelTarget& target, SpanCache::Kind kind,

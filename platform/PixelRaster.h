@@ -28,6 +28,12 @@ struct PixelBox {
 
     bool Empty() const { return right <= left || bottom <= top; }
 
+    // Whether every pixel of `other` lies in this box.
+    bool Holds(const PixelBox& other) const {
+        return other.Empty() || (left <= other.left && other.right <= right && top <= other.top &&
+                                 other.bottom <= bottom);
+    }
+
     // Whether the two boxes share a pixel.
     bool Meets(const PixelBox& other) const {
         return left < other.right && other.left < right && top < other.bottom &&

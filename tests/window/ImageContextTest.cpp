@@ -363,6 +363,41 @@ TEST(ImageContextDamage, HoldsEveryChangedPixel) {
     }
 }
 
+// A small shape jumping along one side of the surface, frame by frame over the same
+// cover: each frame repaints only near the shape, and there the cover's border comes back
+// where the shape leaves it.
+TEST(ImageContextDamage, ARepeatedCoverKeepsItsBorderUnderAMovingShape) {
+    struct Side {
+        const char* name;
+        GdiPoint at;  // where the shape starts, straddling the side
+        GdiPoint step;
+    };
+    const Side sides[] = {{"left", {-2, 6}, {0, 6}},
+                          {"right", {46, 6}, {0, 6}},
+                          {"top", {6, -2}, {6, 0}},
+                          {"bottom", {6, 30}, {6, 0}}};
+    for (const int ratio : {1, 2}) {
+        for (const Side& side : sides) {
+            SCOPED_TRACE(testing::Message() << side.name << " side, ratio " << ratio);
+            QImage image = BlankImage(48, 32, ratio);
+            ImageContext dc(image);
+            for (int frame = 0; frame < 4; ++frame) {
+                const GdiPoint c{side.at.x + frame * side.step.x, side.at.y + frame * side.step.y};
+                const std::vector<GdiPoint> shape = {
+                    {c.x, c.y}, {c.x + 4, c.y + 1}, {c.x + 1, c.y + 4}};
+                QImage fresh = BlankImage(48, 32, ratio);
+                ImageContext freshContext(fresh);
+                for (ImageContext* context : {&dc, &freshContext}) {
+                    context->PaintRectangle(0, 0, 48, 32, 0x00CFCFCF);
+                    context->PaintPolygon(shape, RedBrush);
+                    context->TakeDamage();
+                }
+                ASSERT_EQ(image, fresh) << "frame " << frame;
+            }
+        }
+    }
+}
+
 // A frame that repeats the last cover, its image replaced by one of another size before
 // it is flushed: the rest of the frame paints into the new image as it would into any,
 // the whole of which counts as changed. A frame still unflushed when the context goes
