@@ -29,10 +29,12 @@ long long FloorToLong(double v) {
 PixelBox InsideRectanglePen(double x0, double y0, double x1, double y1, double h, int width,
                             int height) {
     const auto firstAbove = [](double v, int size) {  // the least i with i + 0.5 > v
-        return static_cast<int>(FloorToLong(std::clamp(v - 0.5, -1.0, double(size)))) + 1;
+        return static_cast<int>(FloorToLong(std::clamp(v - 0.5, -1.0, static_cast<double>(size)))) +
+               1;
     };
     const auto endBelow = [](double v, int size) {  // past the last i with i + 0.5 < v
-        return static_cast<int>(-FloorToLong(-std::clamp(v - 0.5, -1.0, double(size))));
+        return static_cast<int>(
+            -FloorToLong(-std::clamp(v - 0.5, -1.0, static_cast<double>(size))));
     };
     return {firstAbove(x0 + h, width), firstAbove(y0 + h, height), endBelow(x1 - h, width),
             endBelow(y1 - h, height)};

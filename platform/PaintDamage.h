@@ -57,7 +57,7 @@ public:
     bool StartCover(const Cover& cover, const PixelBox& whole);
 
     // A paint over the cover, as described; `written` when its pixels are in the image
-    // now, not held back to be painted within Differences.
+    // now, not held to be painted within Differences.
     void Painted(const Paint& paint, bool written);
 
     // The box outside which the paints since a repeated cover paint what the last

@@ -30,7 +30,7 @@ double ClampNearTarget(double x, int size) {
 // The indices first..last of the pixels whose centre i + 0.5 lies in [lo, hi], clipped to
 // 0..size-1; false when none does. Reversed or NaN bounds hold no centre; every other
 // position converts safely, however far off the target it lies.
-bool ClosedCentreRange(double lo, double hi, int size, int& first, int& last) {
+inline bool ClosedCentreRange(double lo, double hi, int size, int& first, int& last) {
     const double from = lo - 0.5;
     const double to = hi - 0.5;
     if (!(from <= to)) return false;
@@ -40,7 +40,7 @@ bool ClosedCentreRange(double lo, double hi, int size, int& first, int& last) {
 }
 
 // As ClosedCentreRange, for centres in the half-open [lo, hi).
-bool HalfOpenCentreRange(double lo, double hi, int size, int& first, int& last) {
+inline bool HalfOpenCentreRange(double lo, double hi, int size, int& first, int& last) {
     const double from = lo - 0.5;
     const double to = hi - 0.5;
     if (!(from <= to)) return false;

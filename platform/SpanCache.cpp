@@ -11,16 +11,22 @@ bool SpanCache::Matches(const Entry& entry, Kind kind, int width, int height, do
                [](const DevicePoint& a, const DevicePoint& b) { return a.x == b.x && a.y == b.y; });
 }
 
+// In locals, which the compiler may keep in registers: stores into the box could alias
+// the spans it reads.
 void SpanCache::Spans::Bound() {
     box = {};
     if (rows.empty()) return;
-    box = {rows.front().first, rows.front().y, rows.front().last + 1, rows.front().y + 1};
+    int firstColumn = rows.front().first;
+    int lastColumn = rows.front().last;
+    int firstRow = rows.front().y;
+    int lastRow = rows.front().y;
     for (const RowSpan& row : rows) {
-        box.left = std::min(box.left, row.first);
-        box.top = std::min(box.top, row.y);
-        box.right = std::max(box.right, row.last + 1);
-        box.bottom = std::max(box.bottom, row.y + 1);
+        firstColumn = std::min(firstColumn, row.first);
+        lastColumn = std::max(lastColumn, row.last);
+        firstRow = std::min(firstRow, row.y);
+        lastRow = std::max(lastRow, row.y);
     }
+    box = {firstColumn, firstRow, lastColumn + 1, lastRow + 1};
 }
 
 const SpanCache::Spans* SpanCache::Find(Kind kind, int width, int height, double halfWidth,
