@@ -13,6 +13,7 @@
 //  - each handler doing only what it may: a press repaints once, a release and a mode
 //    click never, a move either applies one step to the dragged shape and repaints, or
 //    changes nothing at all.
+// At the end, the picture must be the one a fresh surface paints of the scene last shown.
 
 #include <QGuiApplication>
 #include <QImage>
@@ -173,10 +174,15 @@ void CheckState(const Form1& form, const HeadlessToolkit& toolkit) {
 struct Replay {
     HeadlessToolkit toolkit;
     Form1 form{toolkit};
+    // The scene as last painted, and the mode it was painted in.
+    std::array<Shape, 2> shown{};
+    int shownMode = MoveRotateScale;
 
     void Repainted(bool checkPicture = true) {
         FUZZ_CHECK(toolkit.title == Verdict(form));
         if (checkPicture) CheckPicture(toolkit.Image());
+        shown = form.Shapes;
+        shownMode = toolkit.selectedMode;
     }
 
     void ModeClick(std::int16_t index) {
@@ -291,6 +297,16 @@ void Burst(FuzzInput& in, EventSource& source, Replay& replay) {
     }
 }
 
+// The picture that frame after frame left is the one a fresh surface paints of the scene
+// last shown: painting each frame only where it differs from the one before loses nothing.
+void CheckAgainstFreshRepaint(const Replay& replay) {
+    Replay fresh;
+    fresh.toolkit.selectedMode = replay.shownMode;
+    fresh.form.Shapes = replay.shown;
+    fresh.form.DrawObjects();
+    FUZZ_CHECK(fresh.toolkit.Image() == replay.toolkit.Image());
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
@@ -323,5 +339,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         CheckState(replay.form, replay.toolkit);
     }
+    CheckAgainstFreshRepaint(replay);
     return 0;
 }

@@ -29,7 +29,11 @@ public:
     bool IsModeButtonSelected(int index) const override { return index == selectedMode; }
     DeviceContext& SurfaceContext() override { return context_; }
     SurfaceSize SurfaceSizePixels() const override { return {kWidth, kHeight}; }
-    void RefreshSurface() override { ++refreshes; }
+    // As the window does: the context paints what it held, and the picture is complete.
+    void RefreshSurface() override {
+        ++refreshes;
+        context_.TakeDamage();
+    }
     void ShowMessageBox(std::string_view) override { ++messages; }
 
     const QImage& Image() const { return image_; }
