@@ -73,7 +73,9 @@ QRect ImageContext::TakeDamage() {
 
 void ImageContext::Flush() {
     if (!holding_) return;
-    // An image changed meanwhile gets the whole frame, in CurrentFrame.
+    // Written through only when it shares its data with no other; an image changed
+    // meanwhile gets the whole frame, in CurrentFrame.
+    if (!image_.isDetached()) frame_.current = false;
     const Frame& frame = CurrentFrame();
     if (!holding_) return;
     holding_ = false;
@@ -103,9 +105,10 @@ void ImageContext::ImageChangedElsewhere() {
 // Opaque colours have the same 32-bit value in all three formats. Between two paints the
 // image is as this context left it when its cache key is unchanged; QImage::bits()
 // changes the key, so the pixels are looked up at most once per frame, and writing
-// through them again needs the image to share its data with no other.
+// through them again needs the image to share its data with no other. A held frame
+// writes nothing until Flush, which asks again.
 const ImageContext::Frame& ImageContext::CurrentFrame() {
-    if (frame_.current && image_.cacheKey() == imageKey_ && image_.isDetached()) {
+    if (frame_.current && image_.cacheKey() == imageKey_ && (holding_ || image_.isDetached())) {
         return frame_;
     }
     if (image_.cacheKey() != imageKey_) ImageChangedElsewhere();

@@ -17,11 +17,6 @@ bool PaintDamage::StartCover(const Cover& cover, const PixelBox& whole) {
     return repeated;
 }
 
-void PaintDamage::Painted(const Paint& paint, bool written) {
-    if (written) damage_.Add(paint.box);
-    if (paintsKnown_) paints_.push_back(paint);
-}
-
 // Over the same cover, a pixel outside the boxes of the paints that differ at the same
 // place in the two lists, or that only one list has, is painted by the same paints in
 // the same order in both, and so holds the same colour.

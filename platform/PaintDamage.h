@@ -58,7 +58,10 @@ public:
 
     // A paint over the cover, as described; `written` when its pixels are in the image
     // now, not held to be painted within Differences.
-    void Painted(const Paint& paint, bool written);
+    void Painted(const Paint& paint, bool written) {
+        if (written) damage_.Add(paint.box);
+        if (paintsKnown_) paints_.push_back(paint);
+    }
 
     // The box outside which the paints since a repeated cover paint what the last
     // frame's did: the boxes of the paints that differ at the same place in the two

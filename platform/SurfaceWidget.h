@@ -34,7 +34,8 @@ public:
     // The drawing area in surface pixels.
     SurfaceSize Size() const;
 
-    // The back image as drawn so far, at its device pixel ratio.
+    // The back image at its device pixel ratio, holding everything drawn up to the last
+    // refresh; a frame drawn since may still be held by the context until the next.
     const QImage& BackImage() const { return backImage_; }
 
 protected:

@@ -273,7 +273,8 @@ TEST(ImageContextRepaint, PathsPaintedAgainMatchAFreshContext) {
 // image; a frame that repeats the cover reports less than the whole image. The frames
 // paint a path twice, as a polygon's border and an outline, draw more paths than the
 // context keeps spans of, ellipses of new sizes and one too large for a stamp; some have
-// a pixel changed under a later paint, or the image replaced by a copy of itself.
+// a pixel changed under a later paint, the image replaced by a copy of itself, or a copy
+// taken that shares its pixels.
 TEST(ImageContextDamage, HoldsEveryChangedPixel) {
     std::mt19937 random(99);
     const auto between = [&](int lo, int hi) {
@@ -315,6 +316,9 @@ TEST(ImageContextDamage, HoldsEveryChangedPixel) {
             around.push_back(staying.front());
             both([&](ImageContext& context) { context.PaintPolygon(staying, stayingBrush); });
             if (frame % 11 == 5) image = image.copy();  // replaced, the frame half painted
+            // A copy taken meanwhile shares the image's pixels; painting must not reach it.
+            const QImage shared = frame % 9 == 7 ? image : QImage();
+            const QImage sharedThen = shared.copy();
             const int shapes = frame % 8 == 6 ? 8 : between(0, 3);
             for (int shape = 0; shape < shapes; ++shape) {
                 const std::vector<GdiPoint> path = randomPath(1);
@@ -348,6 +352,7 @@ TEST(ImageContextDamage, HoldsEveryChangedPixel) {
             dc.Flush();
             freshContext.Flush();
             ASSERT_EQ(image, fresh);
+            ASSERT_EQ(shared, sharedThen);
             if (frame % 7 == 3) image.setPixel(between(0, image.width() - 1), 0, 0xFF00FF00);
             const QRect damage = dc.TakeDamage();
             partialFrames += damage != image.rect();
