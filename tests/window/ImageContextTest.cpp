@@ -410,16 +410,20 @@ TEST(ImageContextDamage, ARepeatedCoverKeepsItsBorderUnderAMovingShape) {
 TEST(ImageContextDamage, AFrameOutlivesAReplacedImageOrTheContext) {
     const std::vector<GdiPoint> shape = {{3, 2}, {30, 6}, {12, 28}};
     const std::vector<GdiPoint> later = {{1, 1}, {15, 4}, {9, 14}};
-    QImage image = BlankImage(40, 32);
-    QImage fresh = BlankImage(24, 20);
-    {
-        ImageContext dc(image);
+    // Two frames shown, then the cover of a third, which repeats theirs and is held.
+    const auto startHeldFrame = [&](ImageContext& dc) {
         for (const ColorRef brush : {RedBrush, 0x0000FF00}) {
             dc.PaintRectangle(0, 0, 40, 32, 0x00CFCFCF);
             dc.PaintPolygon(shape, brush);
             dc.TakeDamage();
         }
         dc.PaintRectangle(0, 0, 40, 32, 0x00CFCFCF);
+    };
+    QImage image = BlankImage(40, 32);
+    QImage fresh = BlankImage(24, 20);
+    {
+        ImageContext dc(image);
+        startHeldFrame(dc);
         dc.PaintPolygon(shape, RedBrush);
         image = BlankImage(24, 20);
         dc.PaintPolygon(later, 0x00FF0000);
@@ -428,12 +432,7 @@ TEST(ImageContextDamage, AFrameOutlivesAReplacedImageOrTheContext) {
         EXPECT_EQ(image, fresh);
 
         image = BlankImage(40, 32);
-        for (const ColorRef brush : {RedBrush, 0x0000FF00}) {
-            dc.PaintRectangle(0, 0, 40, 32, 0x00CFCFCF);
-            dc.PaintPolygon(shape, brush);
-            dc.TakeDamage();
-        }
-        dc.PaintRectangle(0, 0, 40, 32, 0x00CFCFCF);
+        startHeldFrame(dc);
         dc.PaintPolygon(later, RedBrush);
     }
     fresh = BlankImage(40, 32);
