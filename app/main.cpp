@@ -1,7 +1,7 @@
 #include <QApplication>
 
-#include "Application.h"
-#include "MainWindow.h"
+#include "qt/Application.h"
+#include "qt/MainWindow.h"
 
 // The program takes no arguments: only its name reaches the toolkit, which is
 // configured, as ever, through its environment (DISPLAY, QT_QPA_PLATFORM, ...).

@@ -1,8 +1,10 @@
-#include "BenchmarkShapes.h"
+#include "bench/BenchmarkShapes.h"
 
 #include <cmath>
 #include <random>
 #include <vector>
+
+using namespace shapes;
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <utility>
 
-#include "Shape.h"
+#include "geometry/Shape.h"
 
 // The situations in which ShapesIntersect is timed. Every coordinate is a multiple of
 // 1/64 well inside the float range, so a double-based library sees exactly the same
@@ -29,4 +29,4 @@ bool ExpectedVerdict(Situation situation);
 
 // The pair of simple polygons of `situation` with n vertices each (n a multiple of 4),
 // generated from a fixed seed, so every run times the same shapes.
-std::pair<Shape, Shape> MakeShapePair(Situation situation, std::int32_t n);
+std::pair<shapes::Shape, shapes::Shape> MakeShapePair(Situation situation, std::int32_t n);

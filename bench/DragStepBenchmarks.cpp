@@ -1,4 +1,4 @@
-#include "DragStepBenchmarks.h"
+#include "bench/DragStepBenchmarks.h"
 
 #include <benchmark/benchmark.h>
 
@@ -13,8 +13,10 @@
 #include <random>
 #include <string>
 
-#include "Application.h"
-#include "MainWindow.h"
+#include "qt/Application.h"
+#include "qt/MainWindow.h"
+
+using namespace shapes;
 
 // Every heap allocation of the process is counted, so that a benchmark can report how
 // many one drag step makes.

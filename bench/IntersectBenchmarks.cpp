@@ -1,4 +1,4 @@
-#include "IntersectBenchmarks.h"
+#include "bench/IntersectBenchmarks.h"
 
 #include <benchmark/benchmark.h>
 
@@ -7,9 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "BenchmarkShapes.h"
-#include "LibraryPolygons.h"
-#include "ShapesIntersect.h"
+#include "bench/BenchmarkShapes.h"
+#include "bench/LibraryPolygons.h"
+#include "geometry/ShapesIntersect.h"
+
+using namespace shapes;
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "LibraryPolygons.h"
+#include "bench/LibraryPolygons.h"
 
 #include <geos_c.h>
 
@@ -7,6 +7,8 @@
 #include <boost/geometry/geometries/polygon.hpp>
 #include <cstdlib>
 #include <iostream>
+
+using namespace shapes;
 
 namespace bg = boost::geometry;
 using BoostPoint = bg::model::d2::point_xy<double>;

@@ -2,14 +2,14 @@
 
 #include <memory>
 
-#include "Shape.h"
+#include "geometry/Shape.h"
 
 // The shapes of one benchmark case, converted once into each library's own polygon
 // type from their absolute vertices (exact, since float widens to double exactly).
 // Each library's verdict below is computed from these prebuilt polygons.
 class LibraryPolygons {
 public:
-    LibraryPolygons(const Shape& a, const Shape& b);
+    LibraryPolygons(const shapes::Shape& a, const shapes::Shape& b);
     ~LibraryPolygons();
     LibraryPolygons(const LibraryPolygons&) = delete;
     LibraryPolygons& operator=(const LibraryPolygons&) = delete;

@@ -3,11 +3,11 @@
 #include <cstring>
 #include <iostream>
 
-#include "IntersectBenchmarks.h"
+#include "bench/IntersectBenchmarks.h"
 #ifdef SHAPES_BENCH_WINDOW
-#include "DragStepBenchmarks.h"
+#include "bench/DragStepBenchmarks.h"
 #endif
-#include "ResultTable.h"
+#include "bench/ResultTable.h"
 
 namespace {
 void StopWindow() {

@@ -1,10 +1,10 @@
-#include "ResultTable.h"
+#include "bench/ResultTable.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <limits>
 
-#include "BenchmarkShapes.h"
+#include "bench/BenchmarkShapes.h"
 
 namespace {
 

@@ -25,18 +25,20 @@ set(SHAPES_CONFIG_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/ShapeIntersect)
 install(TARGETS geometry EXPORT ShapeIntersectTargets
         ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT kernel)
 
-# The public headers are the umbrella Geometry.h and the headers it includes, read from the
-# umbrella itself so that a header added to it is installed too. The directory must match the
-# INSTALL_INTERFACE include directory of the geometry target.
-set(SHAPES_KERNEL_HEADER_DIR "${PROJECT_SOURCE_DIR}/geometry")
-file(STRINGS "${SHAPES_KERNEL_HEADER_DIR}/Geometry.h" SHAPES_UMBRELLA_INCLUDES
-     REGEX "^#include \"[^\"]+\"")
-set(SHAPES_KERNEL_HEADERS "${SHAPES_KERNEL_HEADER_DIR}/Geometry.h")
+# The public headers are the umbrella geometry/Geometry.h and the headers it includes, read
+# from the umbrella itself so that a header added to it is installed too. They keep their
+# folder under include/shapeintersect, the INSTALL_INTERFACE include directory of the
+# geometry target, so that an installed include reads as it does in this tree.
+set(SHAPES_KERNEL_UMBRELLA "${PROJECT_SOURCE_DIR}/geometry/Geometry.h")
+file(STRINGS "${SHAPES_KERNEL_UMBRELLA}" SHAPES_UMBRELLA_INCLUDES
+     REGEX "^#include \"geometry/[^\"]+\"")
+set(SHAPES_KERNEL_HEADERS "${SHAPES_KERNEL_UMBRELLA}")
 foreach(line IN LISTS SHAPES_UMBRELLA_INCLUDES)
   string(REGEX REPLACE "^#include \"([^\"]+)\".*" "\\1" header "${line}")
-  list(APPEND SHAPES_KERNEL_HEADERS "${SHAPES_KERNEL_HEADER_DIR}/${header}")
+  list(APPEND SHAPES_KERNEL_HEADERS "${PROJECT_SOURCE_DIR}/${header}")
 endforeach()
-install(FILES ${SHAPES_KERNEL_HEADERS} DESTINATION include/shapeintersect COMPONENT kernel)
+install(FILES ${SHAPES_KERNEL_HEADERS} DESTINATION include/shapeintersect/geometry
+        COMPONENT kernel)
 
 install(EXPORT ShapeIntersectTargets NAMESPACE ShapeIntersect::
         DESTINATION ${SHAPES_CONFIG_DIR} COMPONENT kernel)

@@ -1,5 +1,12 @@
-#include "Form1.h"
-#include "PixelRounding.h"
+#include "editor/Form1.h"
+#include "editor/PixelRounding.h"
+
+using shapes::AddPoints;
+using shapes::PointF;
+using shapes::Shape;
+using shapes::ShapesIntersect;
+using shapes::UpdateBounds;
+using shapes::UsedVertexCount;
 
 namespace {
 

@@ -1,6 +1,8 @@
-#include "EditableRange.h"
+#include "editor/EditableRange.h"
 
 #include <cmath>
+
+using shapes::PointF;
 
 bool WithinEditableRange(const PointF& position, const PointF& relative) {
     // Written as "not outside" so that NaN fails too.

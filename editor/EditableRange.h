@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Geometry.h"
+#include "geometry/Geometry.h"
 
 // The range of surface coordinates the editor lets a shape reach, in pixels. Beyond a
 // few times 1e8 the intersection test's float products can overflow (it stays exact in
@@ -12,16 +12,17 @@ inline constexpr double kEditableRange = 1.0e8;
 
 // True when both coordinates of the absolute point `position` + `relative` (summed in
 // double) lie within the editable range. False for NaN and infinities.
-bool WithinEditableRange(const PointF& position, const PointF& relative = {});
+bool WithinEditableRange(const shapes::PointF& position, const shapes::PointF& relative = {});
 
 // True when a drag step that gives `shape` the reference point `position` and maps each
 // vertex in use through `newVertex` keeps the whole shape within the editable range.
 template <class NewVertex>
-bool StepStaysInRange(const Shape& shape, const PointF& position, NewVertex newVertex) {
+bool StepStaysInRange(const shapes::Shape& shape, const shapes::PointF& position,
+                      NewVertex newVertex) {
     if (!WithinEditableRange(position)) {
         return false;
     }
-    const std::int32_t n = UsedVertexCount(shape);
+    const std::int32_t n = shapes::UsedVertexCount(shape);
     for (std::int32_t i = 0; i < n; ++i) {
         if (!WithinEditableRange(position,
                                  newVertex(shape.Vertices[static_cast<std::size_t>(i)]))) {

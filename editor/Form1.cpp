@@ -1,4 +1,12 @@
-#include "Form1.h"
+#include "editor/Form1.h"
+
+using shapes::AddVertex;
+using shapes::CenterShape;
+using shapes::MessageSink;
+using shapes::PointF;
+using shapes::ScopedMessageSink;
+using shapes::Shape;
+using shapes::UpdateBounds;
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "Geometry.h"
-#include "Toolkit.h"
+#include "geometry/Geometry.h"
+#include "toolkit/Toolkit.h"
 
 // The edit mode is the index of the selected mode button; no variable holds it.
 enum EditModeIndex : std::int16_t {
@@ -38,12 +38,12 @@ class Form1 {
 public:
     explicit Form1(Toolkit& toolkit) : toolkit_(toolkit) {}
 
-    std::array<Shape, 2> Shapes{};   // the first and the second shape
-    std::int32_t EntryCount = 0;     // vertices accepted for the shape under construction
-    std::int32_t SelectedShape = 0;  // shape being dragged: 0, 1, or -1 for none
-    std::int32_t DragOperation = 0;  // a DragOperationKind, fixed at the press
-    PointF LastPointer;              // the press point, then the last applied drag step
-    PointF CurrentPointer;           // the latest move event
+    std::array<shapes::Shape, 2> Shapes{};  // the first and the second shape
+    std::int32_t EntryCount = 0;            // vertices accepted for the shape under construction
+    std::int32_t SelectedShape = 0;         // shape being dragged: 0, 1, or -1 for none
+    std::int32_t DragOperation = 0;         // a DragOperationKind, fixed at the press
+    shapes::PointF LastPointer;             // the press point, then the last applied step
+    shapes::PointF CurrentPointer;          // the latest move event
 
     // Repaints the whole surface from the editor state, refreshing both bounding
     // boxes first, and sets the window title to the intersection verdict.
@@ -64,7 +64,7 @@ public:
 
 private:
     bool IsMode(EditModeIndex mode) const;
-    MessageSink MessageBoxSink();
+    shapes::MessageSink MessageBoxSink();
     void PaintBackground();
     void PaintShapePass(int pass);
     void PaintVertexMarkers();

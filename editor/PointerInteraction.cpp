@@ -1,7 +1,18 @@
 #include <cmath>
 
-#include "EditableRange.h"
-#include "Form1.h"
+#include "editor/EditableRange.h"
+#include "editor/Form1.h"
+
+using shapes::AddPoints;
+using shapes::AddVertex;
+using shapes::CrossProduct;
+using shapes::DotProduct;
+using shapes::PointF;
+using shapes::PointInShape;
+using shapes::ScopedMessageSink;
+using shapes::Shape;
+using shapes::SubtractPoints;
+using shapes::UsedVertexCount;
 
 namespace {
 

@@ -23,9 +23,11 @@
 #include <cstdlib>
 #include <string>
 
-#include "EditableRange.h"
-#include "FuzzInput.h"
-#include "HeadlessToolkit.h"
+#include "editor/EditableRange.h"
+#include "fuzz/FuzzInput.h"
+#include "fuzz/HeadlessToolkit.h"
+
+using namespace shapes;
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <string>
 #include <string_view>
 
-#include "Form1.h"
-#include "ImageContext.h"
-#include "Toolkit.h"
+#include "editor/Form1.h"
+#include "qt/ImageContext.h"
+#include "toolkit/Toolkit.h"
 
 // The window's side of Form1 without a window: the real Qt image context over a back
 // image of Picture1's size, mode buttons as plain state that a click sets, and the title,

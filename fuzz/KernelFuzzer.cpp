@@ -17,9 +17,11 @@
 #include <limits>
 #include <vector>
 
-#include "ExactOracle.h"
-#include "FuzzInput.h"
-#include "Geometry.h"
+#include "fuzz/FuzzInput.h"
+#include "geometry/Geometry.h"
+#include "tests/geometry/ExactOracle.h"
+
+using namespace shapes;
 
 namespace {
 

@@ -1,9 +1,11 @@
-#include "AddVertex.h"
+#include "geometry/AddVertex.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "MessageSink.h"
+#include "geometry/MessageSink.h"
+
+namespace shapes {
 
 float StraightTurnSine() {
     // 5 degrees with pi taken as 3.1415926535.
@@ -69,3 +71,5 @@ void AddVertex(Shape& shape, float x, float y, std::int32_t& count) {
     }
     Append(shape, point, k, count);
 }
+
+}  // namespace shapes

@@ -2,7 +2,9 @@
 
 #include <cstdint>
 
-#include "Shape.h"
+#include "geometry/Shape.h"
+
+namespace shapes {
 
 // Offers the point (x, y), in the shape's relative coordinates, as the next vertex of
 // a polygon being entered. `count` is the caller's tally of vertices entered so far;
@@ -31,3 +33,5 @@ void AddVertex(Shape& shape, float x, float y, std::int32_t& count);
 // Sine of 5 degrees (pi taken as 3.1415926535), rounded to float: 0.087155744.
 // A turn whose sine is below this moves the previous vertex.
 float StraightTurnSine();
+
+}  // namespace shapes

@@ -1,8 +1,10 @@
-#include "EdgePairSearch.h"
+#include "geometry/EdgePairSearch.h"
 
 #include <vector>
 
-#include "ShapesIntersect.h"
+#include "geometry/ShapesIntersect.h"
+
+namespace shapes {
 
 // Why skipping pairs cannot change the answer: SegmentsIntersect first compares the
 // extents of its two segments and returns false when they lie strictly apart on an
@@ -151,3 +153,5 @@ bool AnyEdgePairIntersectsByEveryPair(const OutlineTree& a, const OutlineTree& b
     }
     return false;
 }
+
+}  // namespace shapes

@@ -1,6 +1,8 @@
-#include "MessageSink.h"
+#include "geometry/MessageSink.h"
 
 #include <utility>
+
+namespace shapes {
 
 namespace {
 MessageSink& CurrentSink() {
@@ -19,3 +21,5 @@ void ShowKernelMessage(std::string_view text) {
         sink(text);
     }
 }
+
+}  // namespace shapes

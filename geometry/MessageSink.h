@@ -3,6 +3,8 @@
 #include <functional>
 #include <string_view>
 
+namespace shapes {
+
 // Where the kernel sends the one message it can raise, the "エラー" box of AddVertex.
 // The kernel links no window toolkit: the editor connects this to the toolkit's modal
 // message box, and a test can connect it to a recorder. The sink must return once the
@@ -23,3 +25,5 @@ private:
 
 // Shows `text` through the connected sink, if any, and returns when it is dismissed.
 void ShowKernelMessage(std::string_view text);
+
+}  // namespace shapes

@@ -1,6 +1,8 @@
-#include "OutlineTree.h"
+#include "geometry/OutlineTree.h"
 
 #include <cmath>
+
+namespace shapes {
 
 namespace {
 
@@ -73,3 +75,5 @@ bool BuildOutlineTree(const Shape& shape, OutlineTree& tree) {
     BuildNode(tree, 0, static_cast<std::int32_t>(tree.vertices.size()));
     return true;
 }
+
+}  // namespace shapes

@@ -3,8 +3,10 @@
 #include <cstdint>
 #include <vector>
 
-#include "PointF.h"
-#include "Shape.h"
+#include "geometry/PointF.h"
+#include "geometry/Shape.h"
+
+namespace shapes {
 
 // A closed, axis-aligned box in surface pixels.
 struct OutlineBox {
@@ -52,3 +54,5 @@ bool BuildOutlineTree(const Shape& shape, OutlineTree& tree);
 inline bool BoxesOverlap(const OutlineBox& p, const OutlineBox& r) {
     return !(r.maxX < p.minX) && !(p.maxX < r.minX) && !(r.maxY < p.minY) && !(p.maxY < r.minY);
 }
+
+}  // namespace shapes

@@ -1,7 +1,9 @@
-#include "PointF.h"
+#include "geometry/PointF.h"
 
 #include <cmath>
 #include <limits>
+
+namespace shapes {
 
 // Coordinates past the range the editor keeps shapes in still get defined results: every
 // operation here is IEEE 754 arithmetic, where a double past the float range rounds to
@@ -33,3 +35,5 @@ float PointDistance(const PointF& a, const PointF& b) {
     const double dy = double{a.y} - double{b.y};
     return static_cast<float>(std::sqrt(dx * dx + dy * dy));
 }
+
+}  // namespace shapes

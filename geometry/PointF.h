@@ -1,5 +1,7 @@
 #pragma once
 
+namespace shapes {
+
 // A position on the drawing surface or a vector between two positions, in surface
 // pixels (origin top left, y down). Components are 32-bit floats.
 struct PointF {
@@ -28,3 +30,5 @@ float CrossProduct(const PointF& a, const PointF& b);
 // Euclidean distance between a and b. The differences, squares, sum and root are all
 // formed in double; only the root is rounded to float.
 float PointDistance(const PointF& a, const PointF& b);
+
+}  // namespace shapes

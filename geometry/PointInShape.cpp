@@ -1,6 +1,8 @@
-#include "PointInShape.h"
+#include "geometry/PointInShape.h"
 
 #include <cmath>
+
+namespace shapes {
 
 namespace {
 constexpr double kPi = 3.1415926535;
@@ -48,3 +50,5 @@ bool PointInShape(const PointF& point, const Shape& shape) {
     }
     return std::fabs(sum) > 0.1f;
 }
+
+}  // namespace shapes

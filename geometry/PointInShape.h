@@ -1,7 +1,9 @@
 #pragma once
 
-#include "PointF.h"
-#include "Shape.h"
+#include "geometry/PointF.h"
+#include "geometry/Shape.h"
+
+namespace shapes {
 
 // The angle in radians of the direction (b, a): a plays the sine, b the cosine. The
 // result lies in (-3.1415926535, 3.1415926535]; pi and 2 pi are taken as 3.1415926535
@@ -20,3 +22,5 @@ double SignedAngle(double a, double b);
 // contains no point. Coordinates below 1e18 in magnitude cannot overflow; beyond that
 // the float arithmetic still gives a definite answer, though not a geometric one.
 bool PointInShape(const PointF& point, const Shape& shape);
+
+}  // namespace shapes

@@ -1,10 +1,12 @@
-#include "ProvenPointInShape.h"
+#include "geometry/ProvenPointInShape.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
-#include "PointInShape.h"
+#include "geometry/PointInShape.h"
+
+namespace shapes {
 
 // How the proof works. PointInShape walks the edges k = 0 .. n-1 with the float vectors
 // u_k = SubtractPoints(vertex k, point). It returns true at once when an edge gives
@@ -603,3 +605,5 @@ bool AnyVertexInsideByEveryEdge(const OutlineTree& inner, const Shape& outer,
     }
     return false;
 }
+
+}  // namespace shapes

@@ -3,9 +3,11 @@
 #include <cstdint>
 #include <vector>
 
-#include "OutlineTree.h"
-#include "PointF.h"
-#include "Shape.h"
+#include "geometry/OutlineTree.h"
+#include "geometry/PointF.h"
+#include "geometry/Shape.h"
+
+namespace shapes {
 
 // The answer of PointInShape(point, shape), where it can be proven without forming the
 // angle sum, or Unproven, where the caller must run PointInShape itself.
@@ -72,3 +74,5 @@ ProvenContainment ProvePointInShape(const PointF& point, const Shape& shape,
 // of both (CollectOutlineVertices), `outerVertices` those of `outer`.
 bool AnyVertexInsideByEveryEdge(const OutlineTree& inner, const Shape& outer,
                                 const OutlineTree& outerVertices);
+
+}  // namespace shapes

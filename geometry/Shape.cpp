@@ -1,7 +1,9 @@
-#include "Shape.h"
+#include "geometry/Shape.h"
 
 #include <algorithm>
 #include <cassert>
+
+namespace shapes {
 
 std::int32_t UsedVertexCount(const Shape& shape) {
     const auto stored = static_cast<std::int64_t>(shape.Vertices.size());
@@ -53,3 +55,5 @@ void UpdateBounds(Shape& shape) {
     shape.BoundsMin = AddPoints(shape.Position, lo);
     shape.BoundsMax = AddPoints(shape.Position, hi);
 }
+
+}  // namespace shapes

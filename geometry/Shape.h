@@ -3,7 +3,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "PointF.h"
+#include "geometry/PointF.h"
+
+namespace shapes {
 
 // One polygon of the scene. Vertex i lies at Position + Vertices[i] in surface pixels;
 // edge k runs from vertex k to vertex (k + 1) mod VertexCount, so the outline is closed.
@@ -37,3 +39,5 @@ void CenterShape(Shape& shape);
 // Position, so a relative coordinate beyond +-99999 never replaces its start value.
 // No vertices: the bounds keep their previous values.
 void UpdateBounds(Shape& shape);
+
+}  // namespace shapes

@@ -1,6 +1,8 @@
-#include "ShapesIntersect.h"
+#include "geometry/ShapesIntersect.h"
 
-#include "PointInShape.h"
+#include "geometry/PointInShape.h"
+
+namespace shapes {
 
 namespace {
 
@@ -67,3 +69,5 @@ bool ShapesIntersectDefinition(const Shape& a, const Shape& b) {
     // Outlines apart: one shape may still lie wholly inside the other.
     return AnyVertexInside(a, b) || AnyVertexInside(b, a);
 }
+
+}  // namespace shapes

@@ -1,7 +1,9 @@
 #pragma once
 
-#include "PointF.h"
-#include "Shape.h"
+#include "geometry/PointF.h"
+#include "geometry/Shape.h"
+
+namespace shapes {
 
 // True when the closed segments pq and rs share at least one point: touching at an end
 // or lying along each other counts. Collinear segments are decided by their x and y
@@ -23,3 +25,5 @@ bool ShapesIntersect(const Shape& a, const Shape& b);
 // PointInShape against b and every vertex of b against a. Quadratic in the vertex
 // counts; kept as the reference that ShapesIntersect is tested against.
 bool ShapesIntersectDefinition(const Shape& a, const Shape& b);
+
+}  // namespace shapes

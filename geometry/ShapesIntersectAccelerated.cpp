@@ -1,9 +1,11 @@
 #include <cstdint>
 
-#include "EdgePairSearch.h"
-#include "OutlineTree.h"
-#include "ProvenPointInShape.h"
-#include "ShapesIntersect.h"
+#include "geometry/EdgePairSearch.h"
+#include "geometry/OutlineTree.h"
+#include "geometry/ProvenPointInShape.h"
+#include "geometry/ShapesIntersect.h"
+
+namespace shapes {
 
 // ShapesIntersectDefinition is an "or" of pure tests (an edge pair meets, a vertex of a
 // is in b, a vertex of b is in a), so any order of evaluation and any way of finding a
@@ -68,3 +70,5 @@ bool ShapesIntersect(const Shape& a, const Shape& b) {
     return scratch.prover.AnyVertexInside(scratch.a, b, scratch.b) ||
            scratch.prover.AnyVertexInside(scratch.b, a, scratch.a);
 }
+
+}  // namespace shapes

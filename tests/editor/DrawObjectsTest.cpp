@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "EditorFixture.h"
+#include "tests/editor/EditorFixture.h"
+
+using namespace shapes;
 
 namespace {
 

@@ -4,8 +4,8 @@
 
 #include <initializer_list>
 
-#include "Form1.h"
-#include "RecordingToolkit.h"
+#include "editor/Form1.h"
+#include "tests/editor/RecordingToolkit.h"
 
 // A loaded Form1 over a recording toolkit, with what Form_Load recorded cleared.
 class EditorTest : public ::testing::Test {
@@ -31,18 +31,18 @@ protected:
 
     // Replaces shape k by the polygon through the absolute `points`, finished as a
     // mode change finishes it (centred, bounds current).
-    void SetShape(int k, std::initializer_list<PointF> points) {
-        Shape& shape = form.Shapes[static_cast<std::size_t>(k)];
+    void SetShape(int k, std::initializer_list<shapes::PointF> points) {
+        shapes::Shape& shape = form.Shapes[static_cast<std::size_t>(k)];
         shape.Position = {};
         shape.Vertices.assign(points);
         shape.VertexCount = static_cast<std::int32_t>(points.size());
-        CenterShape(shape);
-        UpdateBounds(shape);
+        shapes::CenterShape(shape);
+        shapes::UpdateBounds(shape);
     }
 
     // Absolute vertex i of shape k.
-    PointF Vertex(int k, int i) const {
-        return AbsoluteVertex(form.Shapes[static_cast<std::size_t>(k)], i);
+    shapes::PointF Vertex(int k, int i) const {
+        return shapes::AbsoluteVertex(form.Shapes[static_cast<std::size_t>(k)], i);
     }
 
     RecordingToolkit toolkit;

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "RecordingToolkit.h"
+#include "tests/editor/RecordingToolkit.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <limits>
 #include <random>
 
-#include "PixelRounding.h"
+#include "editor/PixelRounding.h"
 
 namespace {
 

@@ -2,7 +2,9 @@
 
 #include <cmath>
 
-#include "EditorFixture.h"
+#include "tests/editor/EditorFixture.h"
+
+using namespace shapes;
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "Gdi.h"
-#include "Toolkit.h"
+#include "toolkit/Gdi.h"
+#include "toolkit/Toolkit.h"
 
 // One raster call as the editor issued it.
 struct DrawCall {

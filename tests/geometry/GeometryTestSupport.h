@@ -8,14 +8,17 @@
 #include <string>
 #include <vector>
 
-#include "Geometry.h"
+#include "geometry/Geometry.h"
 
 // Bit patterns, so that results defined to the bit are compared exactly (and -0 differs
 // from +0).
 inline std::uint32_t Bits(float value) { return std::bit_cast<std::uint32_t>(value); }
 inline std::uint64_t Bits(double value) { return std::bit_cast<std::uint64_t>(value); }
 
-// Makes failure messages show coordinates instead of raw bytes.
+namespace shapes {
+
+// Makes failure messages show coordinates instead of raw bytes. In the namespace of
+// PointF, where GoogleTest looks for it.
 inline void PrintTo(const PointF& point, std::ostream* out) {
     *out << '(' << point.x << ", " << point.y << ')';
 }
@@ -29,6 +32,8 @@ inline Shape ShapeFromVertices(std::vector<PointF> vertices) {
     UpdateBounds(shape);
     return shape;
 }
+
+}  // namespace shapes
 
 // Test names for parameterised suites whose rows carry a `name` member.
 struct RowName {

@@ -6,7 +6,9 @@
 #include <string_view>
 #include <vector>
 
-#include "GeometryTestSupport.h"
+#include "tests/geometry/GeometryTestSupport.h"
+
+using namespace shapes;
 
 namespace {
 

@@ -5,7 +5,9 @@
 #include <cmath>
 #include <string>
 
-#include "GeometryTestSupport.h"
+#include "tests/geometry/GeometryTestSupport.h"
+
+using namespace shapes;
 
 namespace {
 

@@ -10,7 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "GeometryTestSupport.h"
+#include "tests/geometry/GeometryTestSupport.h"
+
+using namespace shapes;
 
 namespace {
 

@@ -8,7 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "GeometryTestSupport.h"
+#include "tests/geometry/GeometryTestSupport.h"
+
+using namespace shapes;
 
 namespace {
 

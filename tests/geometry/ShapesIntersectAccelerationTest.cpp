@@ -13,10 +13,12 @@
 #include <string>
 #include <vector>
 
-#include "Geometry.h"
-#include "GeometryTestSupport.h"
-#include "OutlineTree.h"
-#include "ProvenPointInShape.h"
+#include "geometry/Geometry.h"
+#include "geometry/OutlineTree.h"
+#include "geometry/ProvenPointInShape.h"
+#include "tests/geometry/GeometryTestSupport.h"
+
+using namespace shapes;
 
 namespace {
 

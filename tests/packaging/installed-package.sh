@@ -49,6 +49,27 @@ if [ "$actual" != "$expected" ]; then
   fail "the example printed the wrong verdicts"
 fi
 
+# The kernel's names are its own: a program with a Shape and a PointF of its own builds
+# against the installed headers.
+cat >"$scratch/own-names.cpp" <<'EOF'
+#include "geometry/Geometry.h"
+
+struct PointF {
+    int x = 0;
+};
+struct Shape {
+    PointF corner;
+};
+
+int main() {
+    Shape own;
+    shapes::Shape kernel;
+    return own.corner.x + kernel.VertexCount + (shapes::ShapesIntersect(kernel, kernel) ? 1 : 0);
+}
+EOF
+"$compiler" -std=c++20 -fsyntax-only -I"$prefix/include/shapeintersect" "$scratch/own-names.cpp" ||
+  fail "the installed headers clash with a program's own Shape and PointF"
+
 if [ "$program_built" != 1 ]; then
   echo "installed-package: kernel checked; the program is not part of this build"
   exit 0
