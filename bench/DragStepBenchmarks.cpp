@@ -120,28 +120,6 @@ void DragStep(benchmark::State& state, Operation operation, std::int32_t n) {
     form.Picture1_MouseUp(LeftButton, 0, press.x, press.y);
 }
 
-void FillSurface(benchmark::State& state) {
-    MainWindow& window = *App().window;
-    const SurfaceSize size = window.SurfaceSizePixels();
-    const long before = allocations.load();
-    // The background colour and one a step away, in turn: a rectangle over the surface
-    // that repeats the last one is painted only where something covered it since, so
-    // each of these must differ from the one before to be a fill of every pixel.
-    bool background = true;
-    for (auto _ : state) {
-        DeviceContext& dc = window.SurfaceContext();
-        const GdiHandle brush = CreateSolidBrush(background ? 0x00CFCFCF : 0x00CECECE);
-        background = !background;
-        const GdiHandle displaced = SelectObject(dc, brush);
-        Rectangle(dc, 0, 0, static_cast<int>(std::nearbyint(size.width)),
-                  static_cast<int>(std::nearbyint(size.height)));
-        SelectObject(dc, displaced);
-        DeleteObject(brush);
-    }
-    state.counters["allocations"] = benchmark::Counter(
-        static_cast<double>(allocations.load() - before), benchmark::Counter::kAvgIterations);
-}
-
 }  // namespace
 
 void StartHeadlessWindow(char** argv) {
@@ -167,7 +145,6 @@ void StopHeadlessWindow() {
 }
 
 void RegisterDragStepBenchmarks() {
-    benchmark::RegisterBenchmark("drag/fill", FillSurface)->Unit(benchmark::kMicrosecond);
     for (const Operation operation : {kTranslate, kScale, kRotate}) {
         for (const std::int32_t n : {4, 64, 1024}) {
             const std::string name =

@@ -7,12 +7,10 @@ void StartHeadlessWindow(char** argv);
 // Destroys the window and the application, before the process's static objects go.
 void StopHeadlessWindow();
 
-// Registers, on the window of StartHeadlessWindow:
-//  - "drag/fill": filling the drawing surface once with the background colour, through
-//    the same GDI calls as DrawObjects' first stage: the least any repaint costs;
-//  - "drag/<Translate|Scale|Rotate>/<n>": one Picture1_MouseMove step of that drag,
-//    including its DrawObjects, with two shapes of n vertices each.
-// Each reports "allocations": heap allocations per iteration.
+// Registers, on the window of StartHeadlessWindow, "drag/<Translate|Scale|Rotate>/<n>": one
+// Picture1_MouseMove step of that drag, including its DrawObjects and the copy to the
+// screen, with two shapes of n vertices each. Each reports "allocations": heap allocations
+// per iteration.
 void RegisterDragStepBenchmarks();
 
 // Checks, on the window of StartHeadlessWindow, that each drag benchmark's steps are really applied

@@ -65,7 +65,8 @@ void TableReporter::PrintTables(std::ostream& out) const {
         }
     }
 
-    const double fill = time("drag/fill");
+    // The budget of one step with its repaint, by vertex count per shape.
+    const auto budget = [](int n) { return n == 4 ? 100.0 : n == 1024 ? 1000.0 : -1.0; };
     bool header = false;
     for (const char* operation : {"Translate", "Scale", "Rotate"}) {
         for (const int n : {4, 64, 1024}) {
@@ -74,17 +75,16 @@ void TableReporter::PrintTables(std::ostream& out) const {
             if (!header) {
                 out << "\nOne Picture1_MouseMove step with its DrawObjects, microseconds "
                        "(median)\n";
-                std::snprintf(line, sizeof line, "%-10s %5s %10s %14s\n", "operation", "n", "step",
-                              "step / fill");
+                std::snprintf(line, sizeof line, "%-10s %5s %10s %10s %8s\n", "operation", "n",
+                              "step", "budget", "within");
                 out << line;
                 header = true;
             }
-            std::snprintf(line, sizeof line, "%-10s %5d %10s %14s\n", operation, n,
-                          Cell(step).c_str(), fill > 0 ? Cell(step / fill).c_str() : "-");
+            const double limit = budget(n);
+            std::snprintf(line, sizeof line, "%-10s %5d %10s %10s %8s\n", operation, n,
+                          Cell(step).c_str(), Cell(limit).c_str(),
+                          limit < 0 ? "-" : step <= limit ? "yes" : "NO");
             out << line;
         }
-    }
-    if (fill >= 0) {
-        out << "Filling the surface once with the background colour: " << Cell(fill) << " us\n";
     }
 }

@@ -29,11 +29,7 @@ public:
     bool IsModeButtonSelected(int index) const override { return index == selectedMode; }
     DeviceContext& SurfaceContext() override { return context_; }
     SurfaceSize SurfaceSizePixels() const override { return {kWidth, kHeight}; }
-    // As the window does: the context paints what it held, and the picture is complete.
-    void RefreshSurface() override {
-        ++refreshes;
-        context_.TakeDamage();
-    }
+    void RefreshSurface() override { ++refreshes; }
     void ShowMessageBox(std::string_view) override { ++messages; }
 
     const QImage& Image() const { return image_; }

@@ -25,20 +25,9 @@ DeviceContext& SurfaceWidget::Context() {
     return context_;
 }
 
-// Only what the drawing changed goes to the screen: the box of image pixels, rounded out
-// to whole surface pixels. Nothing changed, nothing to copy.
 void SurfaceWidget::Refresh() {
     ratioMatched_ = false;
-    const QRect damage = context_.TakeDamage();
-    if (damage.isEmpty()) {
-        return;
-    }
-    const qreal ratio = backImage_.devicePixelRatio();
-    const int left = static_cast<int>(std::floor(damage.left() / ratio));
-    const int top = static_cast<int>(std::floor(damage.top() / ratio));
-    const int right = static_cast<int>(std::ceil((damage.right() + 1) / ratio));
-    const int bottom = static_cast<int>(std::ceil((damage.bottom() + 1) / ratio));
-    repaint(QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)));
+    repaint();
 }
 
 SurfaceSize SurfaceWidget::Size() const {
@@ -58,7 +47,6 @@ void SurfaceWidget::MatchDevicePixelRatio() {
     if (ratio == backImage_.devicePixelRatio()) {
         return;
     }
-    context_.Flush();  // the picture moves over whole
     QImage image = NewBackImage(ratio);
     QPainter painter(&image);
     painter.drawImage(QPointF(0, 0), backImage_);
@@ -67,10 +55,8 @@ void SurfaceWidget::MatchDevicePixelRatio() {
 }
 
 // The painter is clipped to the region that needs it, so only that much is copied; the
-// image's device pixel ratio makes the copy one image pixel per screen pixel. A frame the
-// context still holds is painted first.
+// image's device pixel ratio makes the copy one image pixel per screen pixel.
 void SurfaceWidget::paintEvent(QPaintEvent*) {
-    context_.Flush();
     QPainter painter(this);
     painter.drawImage(QPointF(0, 0), backImage_);
 }

@@ -27,15 +27,14 @@ public:
     // device pixel ratio (a move to another screen), keeping what it showed.
     DeviceContext& Context();
 
-    // Copies the back image to the screen now: the part that drawing changed since the
-    // last refresh.
+    // Copies the whole back image to the screen now. Every repaint of the editor covers
+    // the whole surface with its background first, so the whole of it is what changed.
     void Refresh();
 
     // The drawing area in surface pixels.
     SurfaceSize Size() const;
 
-    // The back image at its device pixel ratio, holding everything drawn up to the last
-    // refresh; a frame drawn since may still be held by the context until the next.
+    // The back image at its device pixel ratio, holding everything drawn so far.
     const QImage& BackImage() const { return backImage_; }
 
 protected:

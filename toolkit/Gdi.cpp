@@ -89,7 +89,7 @@ bool DeleteObject(GdiHandle object) {
 int LiveBrushCount() { return Brushes().live; }
 
 bool Rectangle(DeviceContext& dc, int left, int top, int right, int bottom) {
-    dc.PaintRectangle(left, top, right, bottom, SelectedColor(dc));
+    dc.Paint(RectanglePaint{left, top, right, bottom, SelectedColor(dc)});
     return true;
 }
 
@@ -97,7 +97,7 @@ bool Polygon(DeviceContext& dc, const GdiPoint* points, int count) {
     if (points == nullptr || count < 2) {
         return false;
     }
-    dc.PaintPolygon({points, static_cast<std::size_t>(count)}, SelectedColor(dc));
+    dc.Paint(PolygonPaint{{points, static_cast<std::size_t>(count)}, SelectedColor(dc)});
     return true;
 }
 
@@ -105,11 +105,11 @@ bool Polyline(DeviceContext& dc, const GdiPoint* points, int count) {
     if (points == nullptr || count < 2) {
         return false;
     }
-    dc.PaintPolyline({points, static_cast<std::size_t>(count)});
+    dc.Paint(PolylinePaint{{points, static_cast<std::size_t>(count)}});
     return true;
 }
 
 bool Ellipse(DeviceContext& dc, int left, int top, int right, int bottom) {
-    dc.PaintEllipse(left, top, right, bottom, SelectedColor(dc));
+    dc.Paint(EllipsePaint{left, top, right, bottom, SelectedColor(dc)});
     return true;
 }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <span>
+#include <variant>
 
 // A small drawing interface in the manner of a GDI device context: brushes are objects
 // that are created, selected into a context, selected out again and deleted; shapes
@@ -28,6 +29,33 @@ struct GdiPoint {
 struct GdiObject;
 using GdiHandle = GdiObject*;
 
+// What one drawing call asks of a context: its box or points, and the colour of the brush
+// selected when it was made. Points are borrowed from the caller for the call's duration.
+struct RectanglePaint {
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+    ColorRef fill = 0;
+};
+struct PolygonPaint {
+    std::span<const GdiPoint> points;
+    ColorRef fill = 0;
+};
+struct PolylinePaint {
+    std::span<const GdiPoint> points;
+};
+struct EllipsePaint {
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+    ColorRef fill = 0;
+};
+// A new primitive is one more alternative here, its call below, and its case in each
+// concrete context, which std::visit makes the compiler ask for.
+using GdiPaint = std::variant<RectanglePaint, PolygonPaint, PolylinePaint, EllipsePaint>;
+
 // The surface a context draws on. Concrete surfaces implement the raster work; the
 // object bookkeeping (which brush is selected) lives here.
 class DeviceContext {
@@ -41,12 +69,9 @@ public:
     GdiHandle SelectedObject() const { return selected_; }
     GdiHandle StockBrush() const;
 
-    // Raster work. `fill` is the colour of the selected brush; borders and lines use
-    // the context's pen.
-    virtual void PaintRectangle(int left, int top, int right, int bottom, ColorRef fill) = 0;
-    virtual void PaintPolygon(std::span<const GdiPoint> points, ColorRef fill) = 0;
-    virtual void PaintPolyline(std::span<const GdiPoint> points) = 0;
-    virtual void PaintEllipse(int left, int top, int right, int bottom, ColorRef fill) = 0;
+    // Raster work of one drawing call: fills with the paint's colour and borders and
+    // lines with the context's pen.
+    virtual void Paint(const GdiPaint& paint) = 0;
 
 private:
     friend GdiHandle SelectObject(DeviceContext& dc, GdiHandle object);

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <string>
+#include <type_traits>
+#include <variant>
 #include <vector>
 
 #include "toolkit/Gdi.h"
@@ -8,10 +10,15 @@
 
 // One raster call as the editor issued it.
 struct DrawCall {
-    enum Kind { Rectangle, Polygon, Polyline, Ellipse } kind;
+    enum Kind { Rectangle, Polygon, Polyline, Ellipse } kind;  // GdiPaint's alternatives, in order
     std::vector<GdiPoint> points;  // the box corners for Rectangle and Ellipse
     ColorRef fill = 0;             // selected brush colour (unused for Polyline)
 };
+static_assert(
+    std::is_same_v<std::variant_alternative_t<DrawCall::Rectangle, GdiPaint>, RectanglePaint> &&
+    std::is_same_v<std::variant_alternative_t<DrawCall::Polygon, GdiPaint>, PolygonPaint> &&
+    std::is_same_v<std::variant_alternative_t<DrawCall::Polyline, GdiPaint>, PolylinePaint> &&
+    std::is_same_v<std::variant_alternative_t<DrawCall::Ellipse, GdiPaint>, EllipsePaint>);
 
 // A device context that records what was drawn instead of rasterising it, for tests
 // of what the editor draws and when.
@@ -19,17 +26,20 @@ class RecordingContext : public DeviceContext {
 public:
     std::vector<DrawCall> calls;
 
-    void PaintRectangle(int left, int top, int right, int bottom, ColorRef fill) override {
-        calls.push_back({DrawCall::Rectangle, {{left, top}, {right, bottom}}, fill});
-    }
-    void PaintPolygon(std::span<const GdiPoint> points, ColorRef fill) override {
-        calls.push_back({DrawCall::Polygon, {points.begin(), points.end()}, fill});
-    }
-    void PaintPolyline(std::span<const GdiPoint> points) override {
-        calls.push_back({DrawCall::Polyline, {points.begin(), points.end()}, 0});
-    }
-    void PaintEllipse(int left, int top, int right, int bottom, ColorRef fill) override {
-        calls.push_back({DrawCall::Ellipse, {{left, top}, {right, bottom}}, fill});
+    void Paint(const GdiPaint& paint) override {
+        DrawCall call{static_cast<DrawCall::Kind>(paint.index()), {}, 0};
+        std::visit(
+            [&call](const auto& primitive) {
+                if constexpr (requires { primitive.points; }) {
+                    call.points.assign(primitive.points.begin(), primitive.points.end());
+                } else {
+                    call.points = {{primitive.left, primitive.top},
+                                   {primitive.right, primitive.bottom}};
+                }
+                if constexpr (requires { primitive.fill; }) call.fill = primitive.fill;
+            },
+            paint);
+        calls.push_back(std::move(call));
     }
 };
 

@@ -141,7 +141,7 @@ TEST_P(FarOutlines, PolygonPaintsTheSurfacePixelsTheRulesGive) {
     const FarOutline& row = GetParam();
     QImage image = Surface();
     ImageContext dc(image);
-    dc.PaintPolygon(row.points, kBrush);
+    dc.Paint(PolygonPaint{row.points, kBrush});
     const Tally tally = Compare(image, row.points, true);
     EXPECT_EQ(tally.mismatches, 0);
     EXPECT_EQ(tally.brush + tally.pen > 0, row.reachesSurface);
@@ -153,7 +153,7 @@ TEST_P(FarOutlines, PolylinePaintsTheSurfacePixelsTheRulesGive) {
     closedList.push_back(row.points.front());  // as the editor closes an outline
     QImage image = Surface();
     ImageContext dc(image);
-    dc.PaintPolyline(closedList);
+    dc.Paint(PolylinePaint{closedList});
     const Tally tally = Compare(image, closedList, false);
     EXPECT_EQ(tally.mismatches, 0);
     EXPECT_EQ(tally.brush, 0);
@@ -232,7 +232,7 @@ TEST(FarEllipses, MarkersOffTheSurfacePaintNothing) {
         SCOPED_TRACE(box.name);
         QImage image = Surface();
         ImageContext dc(image);
-        dc.PaintEllipse(box.left, box.top, box.right, box.bottom, kBrush);
+        dc.Paint(EllipsePaint{box.left, box.top, box.right, box.bottom, kBrush});
         EXPECT_EQ(image, Surface());
     }
 }
@@ -242,7 +242,7 @@ TEST(FarEllipses, MarkersOffTheSurfacePaintNothing) {
 TEST(FarEllipses, TheInt32BoxFillsTheWholeSurface) {
     QImage image = Surface();
     ImageContext dc(image);
-    dc.PaintEllipse(INT_MIN, INT_MIN, INT_MAX, INT_MAX, kBrush);
+    dc.Paint(EllipsePaint{INT_MIN, INT_MIN, INT_MAX, INT_MAX, kBrush});
     QImage filled = Surface();
     filled.fill(kBrushPixel);
     EXPECT_EQ(image, filled);

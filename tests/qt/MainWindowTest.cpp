@@ -238,9 +238,11 @@ TEST_F(WindowTest, ShapesWithFewVerticesShowOnlyTheirMarkers) {
     ExpectBrushesCleanedUp();
 }
 
-// A repaint sends the screen only what the drawing changed; after drags of each kind,
-// what the window system holds of the surface is the back image all the same.
-TEST_F(WindowTest, TheScreenShowsTheBackImageAfterPartialRepaints) {
+// After drags of each kind, what the window system holds of the surface is the back
+// image. (The offscreen platform's grab of a window is right at scale 1 only; the other
+// scales are checked through the widget's own paint here and on a real X server by the
+// end-to-end test.)
+TEST_F(WindowTest, TheScreenShowsTheBackImageAfterDrags) {
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     driver.Drag({60, 60}, {{70, 64}, {90, 70}, {120, 90}});

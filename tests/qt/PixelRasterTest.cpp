@@ -177,7 +177,7 @@ TEST_P(PolylinePen, PaintsExactlyTheCentresWithinHalfASurfacePixel) {
     const auto& [row, ratio] = GetParam();
     QImage image = BlankImage(ratio);
     ImageContext dc(image);
-    dc.PaintPolyline(row.points);
+    dc.Paint(PolylinePaint{row.points});
     const Tally tally = ExpectOraclePicture(image, row.points, false, ratio);
     EXPECT_EQ(tally.brush, 0);
 }
@@ -192,7 +192,7 @@ TEST_P(PolygonFillAndPen, FillsEvenOddInsideAndPensTheOutline) {
     const auto& [row, ratio] = GetParam();
     QImage image = BlankImage(ratio);
     ImageContext dc(image);
-    dc.PaintPolygon(row.points, BrushRef);
+    dc.Paint(PolygonPaint{row.points, BrushRef});
     const Tally tally = ExpectOraclePicture(image, row.points, true, ratio);
     EXPECT_GT(tally.pen, 0);
 }
@@ -208,7 +208,7 @@ TEST(PenRule, GentleSegmentTakesTheCentresWithinHalfAPixel) {
     QImage image = BlankImage(1, 8, 4);
     ImageContext dc(image);
     const GdiPoint segment[] = {{1, 1}, {5, 2}};
-    dc.PaintPolyline(segment);
+    dc.Paint(PolylinePaint{segment});
     std::vector<std::pair<int, int>> painted;
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
@@ -271,8 +271,8 @@ TEST(EmptyBoxes, PaintNothing) {
         SCOPED_TRACE(box.name);
         QImage image = BlankImage(1);
         ImageContext dc(image);
-        dc.PaintRectangle(box.left, box.top, box.right, box.bottom, BrushRef);
-        dc.PaintEllipse(box.left, box.top, box.right, box.bottom, BrushRef);
+        dc.Paint(RectanglePaint{box.left, box.top, box.right, box.bottom, BrushRef});
+        dc.Paint(EllipsePaint{box.left, box.top, box.right, box.bottom, BrushRef});
         EXPECT_EQ(image, BlankImage(1));
     }
 }
@@ -307,8 +307,8 @@ TEST_P(EllipseStampCopy, EqualsTheEllipseDrawnInPlace) {
             SCOPED_TRACE(testing::Message()
                          << brush.name << ", corner " << corner.x << "," << corner.y);
             image = BlankImage(ratio);
-            dc.PaintEllipse(corner.x, corner.y, corner.x + row.width, corner.y + row.height,
-                            brush.brush);
+            dc.Paint(EllipsePaint{corner.x, corner.y, corner.x + row.width, corner.y + row.height,
+                                  brush.brush});
             QImage direct = BlankImage(ratio);
             PaintPathWithPainter(
                 direct,
@@ -334,6 +334,25 @@ INSTANTIATE_TEST_SUITE_P(Boxes, EllipseStampCopy,
                                     std::to_string(static_cast<int>(ratio)) + "_" +
                                     std::to_string(static_cast<int>(ratio * 10) % 10);
                          });
+
+// More kinds of ellipse than the context keeps stamps of, drawn through one context in
+// two rounds: the stamps drawn anew after others gave way still equal the ellipses drawn in
+// place.
+TEST(EllipseStampCache, KindsPastItsCapacityStillMatchTheEllipsesDrawnInPlace) {
+    QImage image;
+    ImageContext dc(image);
+    for (int round = 0; round < 2; ++round) {
+        for (int side = 1; side <= 24; ++side) {
+            SCOPED_TRACE(testing::Message() << "round " << round << ", side " << side);
+            image = BlankImage(1.5);
+            dc.Paint(EllipsePaint{3, 2, 3 + side, 2 + side, BrushRef});
+            QImage direct = BlankImage(1.5);
+            PaintPathWithPainter(direct, EllipsePath(3, 2, 3 + side, 2 + side),
+                                 ToQColor(BrushRef));
+            ASSERT_EQ(image, direct);
+        }
+    }
+}
 
 // The fast pen and fill against the plain reference routines, pixel for pixel, on seeded
 // random paths drawn to provoke the cases where a cheaper computation could part from the
@@ -488,36 +507,12 @@ TEST_P(FastRasterAgainstReference, PaintsTheReferencePixelsExactly) {
         ASSERT_EQ(FirstDifference(fast, reference), -1) << "pen";
         pensDrawn += fast != std::vector<std::uint32_t>(fast.size(), PathMaker::Blank);
 
-        // The same pen from its collected spans, as a repaint paints a path it has seen.
-        std::vector<RowSpan> spans;
-        blank();
-        CollectPenSpans(target.width, target.height, points, closed, halfWidth, spans);
-        PaintSpans(target, spans, Ink);
-        ASSERT_EQ(FirstDifference(fast, reference), -1) << "pen from spans";
-
-        // A closed path's pen is also that of the open path that returns to its start,
-        // which the image context relies on to take a polyline around a polygon for its
-        // outline.
-        if (closed) {
-            std::vector<DevicePoint> returning = points;
-            returning.push_back(points.front());
-            blank();
-            PaintPen(target, returning, false, halfWidth, Ink);
-            ASSERT_EQ(FirstDifference(fast, reference), -1) << "open path back to its start";
-        }
-
         blank();
         std::fill(reference.begin(), reference.end(), PathMaker::Blank);
         filler.Fill(target, points, Ink);
         ReferenceFill(referenceTarget, points, Ink);
         ASSERT_EQ(FirstDifference(fast, reference), -1) << "fill";
         fillsDrawn += fast != std::vector<std::uint32_t>(fast.size(), PathMaker::Blank);
-
-        spans.clear();
-        blank();
-        filler.CollectSpans(target.width, target.height, points, spans);
-        PaintSpans(target, spans, Ink);
-        ASSERT_EQ(FirstDifference(fast, reference), -1) << "fill from spans";
     }
     // The rows must reach the target often enough to mean something.
     EXPECT_GT(pensDrawn, Cases / 4);
