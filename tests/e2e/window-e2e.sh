@@ -6,12 +6,22 @@
 #
 # Usage: window-e2e.sh <path to shape-intersect> [scale]
 # With a scale of 2 the program runs with QT_SCALE_FACTOR=2: every surface pixel is
-# 2 x 2 screen pixels, and the pointer still lands on the surface pixel it points at.
+# 2 x 2 screen pixels, and the pointer still lands on the surface pixel it points at. At
+# 1.5 a surface pixel is one and a half screen pixels: the pointer lands within a third
+# of a surface pixel of where it points, and each probe reads a screen pixel that lies
+# wholly inside its surface pixel.
 set -euo pipefail
 
 program=${1:?usage: window-e2e.sh <shape-intersect> [scale]}
 scale=${2:-1}
-case "$scale" in 1 | 2) ;; *) echo "window-e2e: scale must be 1 or 2" >&2 && exit 2 ;; esac
+case "$scale" in
+  1) halves=2 ;;
+  1.5) halves=3 ;;
+  2) halves=4 ;;
+  *) echo "window-e2e: scale must be 1, 1.5 or 2" >&2 && exit 2 ;;
+esac
+# Screen pixels for `$1` window pixels, rounded up: the scale is `halves` halves.
+scaled() { echo $(((halves * $1 + 1) / 2)); }
 
 # A run that cannot finish in time is stopped with TERM, which still cleans up.
 if [ -z "${WINDOW_E2E_DEADLINE:-}" ]; then
@@ -75,7 +85,7 @@ EVENTUALLY_TRIES=200 eventually find_window || fail "the program's window did no
 eval "$(xdotool getwindowgeometry --shell "$window")"
 origin_x=$X
 origin_y=$Y
-[ "$WIDTH" = $((504 * scale)) ] && [ "$HEIGHT" = $((256 * scale)) ] ||
+[ "$WIDTH" = "$(scaled 504)" ] && [ "$HEIGHT" = "$(scaled 256)" ] ||
   fail "window is ${WIDTH}x$HEIGHT screen pixels, not 504x256 at scale $scale"
 
 # --- reading the window
@@ -93,12 +103,12 @@ expect_title() {
   echo "title: $(property _NET_WM_NAME)"
 }
 
-# Screen position of the top-left corner of window pixel (x, y).
-screen_x() { echo $((origin_x + scale * $1)); }
-screen_y() { echo $((origin_y + scale * $1)); }
+# Screen position of the first screen pixel wholly inside window pixel (x, y).
+screen_x() { echo $((origin_x + $(scaled "$1"))); }
+screen_y() { echo $((origin_y + $(scaled "$1"))); }
 
 # Each argument is "x y #RRGGBB", x and y in surface pixels (Picture1 sits at 8, 8); the
-# screen pixel at the top-left corner of the surface pixel is read.
+# first screen pixel wholly inside the surface pixel is read.
 pixels_are() {
   import -window root "$workdir/screen.png" 2>/dev/null || return 1
   local probe x y colour actual
@@ -152,7 +162,7 @@ black='#000000'
 # outlines lie over both, both position markers show.
 expect_title "（交差）"
 hints=$(xprop -id "$window" WM_NORMAL_HINTS)
-size="$((504 * scale)) by $((256 * scale))"
+size="$(scaled 504) by $(scaled 256)"
 grep -q "minimum size: $size" <<<"$hints" && grep -q "maximum size: $size" <<<"$hints" ||
   fail "the window can be resized: $hints"
 expect_pixels "200 200 $grey" "20 90 $red" "60 20 $blue" "100 20 $black" "52 55 $black" \
