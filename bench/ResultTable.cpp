@@ -83,7 +83,9 @@ void TableReporter::PrintTables(std::ostream& out) const {
             const double limit = budget(n);
             std::snprintf(line, sizeof line, "%-10s %5d %10s %10s %8s\n", operation, n,
                           Cell(step).c_str(), Cell(limit).c_str(),
-                          limit < 0 ? "-" : step <= limit ? "yes" : "NO");
+                          limit < 0       ? "-"
+                          : step <= limit ? "yes"
+                                          : "NO");
             out << line;
         }
     }
