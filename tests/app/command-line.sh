@@ -47,7 +47,9 @@ expect_usage_on_stdout() {
 expect_refused() {
   [ "$status" != 0 ] && [ "$status" != 124 ] ||
     fail "exit status $status, expected a prompt refusal (124 is the time limit: a window opened)"
-  [ "$(head -n 1 <<<"$err")" = "shape-intersect: $1" ] || fail "first stderr line is '$(head -n 1 <<<"$err")'"
+  local first
+  first=$(head -n 1 <<<"$err")
+  [ "$first" = "shape-intersect: $1" ] || fail "first stderr line is '$first'"
   grep -q '^Usage: .*shape-intersect \[options\]$' <<<"$err" || fail "no usage on stderr"
   [ -z "$out" ] || fail "unexpected stdout: $out"
 }
