@@ -18,7 +18,7 @@ packages=(
   # packaging: desktop entry, AppStream and Debian package checks; the manual page
   desktop-file-utils appstream dpkg-dev file lintian man-db
   # benchmark plots
-  gnuplot-nox
+  gnuplot-nox jq
 )
 
 missing=()
