@@ -44,7 +44,8 @@ void AnswerWithoutToolkit(QCommandLineParser& parser, int argc, char* argv[]) {
     }
 }
 
-// The reason on stderr, then the usage.
+// Prints to stderr why the arguments that `parser` last read are refused, then the usage;
+// returns the exit status for them.
 int RefuseCommandLine(const QCommandLineParser& parser) {
     const QString reason =
         parser.errorText().isEmpty()

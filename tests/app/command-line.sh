@@ -94,7 +94,12 @@ row="an argument that is no option"
 run offscreen shapes.txt
 expect_refused "Unexpected argument 'shapes.txt'."
 
-row="an option's value missing"
+# Reading the arguments again once Qt has taken its own leaves no earlier reason behind.
+row="an argument that is no option, after Qt's options"
+run offscreen -style fusion shapes.txt
+expect_refused "Unexpected argument 'shapes.txt'."
+
+row="a value given to an option that takes none"
 run offscreen --help --version=2
 expect_refused "Unexpected value after '--version'."
 

@@ -2,16 +2,15 @@
 # SPDX-License-Identifier: MIT
 # Builds the Debian packages of the build with cpack, as a packager would, into a scratch
 # folder, and checks them: lintian finds no error and no warning in any of them, each one
-# names the maintainer that the build was given, and the program's AppStream metadata
-# validates and points at its desktop entry as installed from the package.
+# names the maintainer that the build was given (SHAPES_PACKAGE_CONTACT), and the program's
+# AppStream metadata validates and points at its desktop entry as installed from the package.
 #
-# usage: debian-packages.sh <build dir> <version> <program built: 1 or 0> <maintainer>
+# usage: debian-packages.sh <build dir> <version> <program built: 1 or 0>
 set -euo pipefail
 
 build=$1
 version=$2
 program_built=$3
-maintainer=$4
 
 scratch=$(mktemp -d "${TMPDIR:-/tmp}/debian-packages.XXXXXX")
 trap 'rm -rf "$scratch"' EXIT
@@ -21,6 +20,8 @@ fail() {
   exit 1
 }
 
+maintainer=$(sed -n 's/^SHAPES_PACKAGE_CONTACT:STRING=//p' "$build/CMakeCache.txt")
+[ -n "$maintainer" ] || fail "the build's cache sets no SHAPES_PACKAGE_CONTACT"
 for tool in cpack lintian appstreamcli dpkg-deb; do
   command -v "$tool" >/dev/null || fail "$tool is missing; scripts/setup.sh installs it"
 done
