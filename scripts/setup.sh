@@ -15,8 +15,10 @@ packages=(
   clang libclang-rt-14-dev
   # the real window under a virtual display, screenshots
   xvfb xdotool x11-utils imagemagick
-  # packaging
-  desktop-file-utils dpkg-dev file
+  # packaging: desktop entry, AppStream and Debian package checks; the manual page
+  desktop-file-utils appstream dpkg-dev file lintian man-db
+  # benchmark plots
+  gnuplot-nox jq
 )
 
 missing=()
