@@ -82,6 +82,14 @@ row="unknown long option"
 run offscreen --frobnicate
 expect_refused "Unknown option 'frobnicate'."
 
+row="unknown long option without a display"
+run none --frobnicate
+expect_refused "Unknown option 'frobnicate'."
+
+row="unknown options among Qt's, without a display"
+run none -style fusion --frobnicate -z
+expect_refused "Unknown options: frobnicate, z."
+
 row="unknown short option"
 run offscreen -z
 expect_refused "Unknown option 'z'."
