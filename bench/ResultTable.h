@@ -15,7 +15,8 @@ public:
     void ReportRuns(const std::vector<Run>& runs) override;
 
     // The intersection table: per situation and vertex count, each implementation's
-    // time and the ratio of ours to the fastest library's; then the drag-step table.
+    // time and the ratio of ours to the fastest library's; the growth from 1024 to
+    // 4096 vertices, ours and the fastest library's; then the drag-step table.
     void PrintTables(std::ostream& out) const;
 
 private:
