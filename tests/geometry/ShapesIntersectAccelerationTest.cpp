@@ -13,10 +13,12 @@
 #include <string>
 #include <vector>
 
+#include "geometry/EdgePairSearch.h"
 #include "geometry/Geometry.h"
 #include "geometry/OutlineTree.h"
-#include "geometry/ProvenPointInShape.h"
+#include "geometry/VertexContainment.h"
 #include "tests/geometry/GeometryTestSupport.h"
+#include "tests/geometry/OutlineFamilies.h"
 
 using namespace shapes;
 
@@ -330,13 +332,15 @@ bool AnyVertexInsideByDefinition(const Shape& inner, const Shape& outer) {
 }
 
 // The vertex tests alone, whatever the edges do: in pairs whose outlines meet, the full
-// verdict would hide a wrong vertex answer behind the edge test.
+// verdict would hide a wrong vertex answer behind the edge test. The marks come from a
+// complete search, as they must wherever the vertex tests run.
 TEST_P(ShapesIntersectAccelerationTest, VertexTestsAsPointInShape) {
     const Family& family = GetParam();
     Random random(12345);
     OutlineTree treeA;
     OutlineTree treeB;
-    ContainmentProver prover;
+    NearEdges near;
+    VertexContainment containment;
     for (int i = 0; i < family.pairs; ++i) {
         const ShapePair pair = family.make(random);
         if (!BuildOutlineTree(pair.a, treeA) || !BuildOutlineTree(pair.b, treeB)) {
@@ -345,8 +349,9 @@ TEST_P(ShapesIntersectAccelerationTest, VertexTestsAsPointInShape) {
         SCOPED_TRACE("pair " + std::to_string(i));
         const bool aInB = AnyVertexInsideByDefinition(pair.a, pair.b);
         const bool bInA = AnyVertexInsideByDefinition(pair.b, pair.a);
-        ASSERT_EQ(prover.AnyVertexInside(treeA, pair.b, treeB), aInB);
-        ASSERT_EQ(prover.AnyVertexInside(treeB, pair.a, treeA), bInA);
+        SearchEdgePairs(treeA, treeB, near, PairSearch::Complete);
+        ASSERT_EQ(containment.AnyVertexInside(treeA, near.a, pair.b, treeB), aInB);
+        ASSERT_EQ(containment.AnyVertexInside(treeB, near.b, pair.a, treeA), bInA);
         // The small-outline path, whatever the size.
         ASSERT_EQ(AnyVertexInsideByEveryEdge(treeA, pair.b, treeB), aInB);
         ASSERT_EQ(AnyVertexInsideByEveryEdge(treeB, pair.a, treeA), bInA);
@@ -358,15 +363,29 @@ INSTANTIATE_TEST_SUITE_P(Families, ShapesIntersectAccelerationTest, testing::Val
                              return info.param.name;
                          });
 
-// ProvePointInShape may decline, but where it answers it must be PointInShape's answer;
-// the small-outline proof, which falls back on PointInShape itself, must always give it.
-// Over these points it must answer both ways and also decline, or the acceleration
-// would not be exercised.
-TEST(ProvePointInShapeTest, AnswersOnlyWhatPointInShapeSays) {
+// PointInShape(point, shape) through both vertex-test paths, with the point as the only
+// vertex of a degenerate triangle (its three edges of length zero): the tree path must
+// give PointInShape's answer from its marks, leaves and carried winding number, and the
+// small-outline path from every edge.
+bool PointInShapeThroughTheTree(const PointF& point, const Shape& shape) {
+    const Shape single = ShapeFromVertices({point, point, point});
+    OutlineTree inner;
+    OutlineTree outer;
+    if (!BuildOutlineTree(single, inner) || !BuildOutlineTree(shape, outer)) {
+        ADD_FAILURE() << "no trees";
+        return false;
+    }
+    NearEdges near;
+    SearchEdgePairs(inner, outer, near, PairSearch::Complete);
+    VertexContainment containment;
+    return containment.AnyVertexInside(inner, near.a, shape, outer);
+}
+
+TEST(VertexContainmentTest, SinglePointsAsPointInShape) {
     Random random(777);
-    int answers[3] = {0, 0, 0};
     OutlineTree tree;
     OutlineTree single;  // the point alone, as the small-outline path takes vertices
+    int insides = 0;
     for (int i = 0; i < 3000; ++i) {
         const bool tiny = i % 3 == 0;
         const Shape shape = tiny ? Scribble(random, Count(random, 3, 8), 0, 0.05, 1.0 / 4096)
@@ -382,19 +401,15 @@ TEST(ProvePointInShapeTest, AnswersOnlyWhatPointInShapeSays) {
                 point = {v.x + static_cast<float>(Count(random, -1, 1)) * 0x1p-14f, v.y};
             }
             SCOPED_TRACE("shape " + std::to_string(i) + " point " + std::to_string(j));
-            const ProvenContainment proven = ProvePointInShape(point, shape, tree);
-            answers[static_cast<int>(proven)]++;
             const bool inside = PointInShape(point, shape);
-            if (proven != ProvenContainment::Unproven) {
-                ASSERT_EQ(proven == ProvenContainment::Inside, inside);
-            }
+            insides += inside;
+            ASSERT_EQ(PointInShapeThroughTheTree(point, shape), inside);
             single.vertices = {point};
             ASSERT_EQ(AnyVertexInsideByEveryEdge(single, shape, tree), inside);
         }
     }
-    EXPECT_GT(answers[static_cast<int>(ProvenContainment::Outside)], 0);
-    EXPECT_GT(answers[static_cast<int>(ProvenContainment::Inside)], 0);
-    EXPECT_GT(answers[static_cast<int>(ProvenContainment::Unproven)], 0);
+    EXPECT_GT(insides, 3000);
+    EXPECT_LT(insides, 3000 * 19);
 }
 
 // Regression rows for the quirks that a shortcut for the vertex tests could get wrong.
@@ -437,9 +452,7 @@ TEST(ShapesIntersectAccelerationTest, GuardErrorsOfAFarRunAddUp) {
     const Shape zigzag = GuardZigzag();
     const PointF origin{0, 0};
     ASSERT_TRUE(PointInShape(origin, zigzag));  // geometrically outside
-    OutlineTree tree;
-    ASSERT_TRUE(BuildOutlineTree(zigzag, tree));
-    EXPECT_NE(ProvePointInShape(origin, zigzag, tree), ProvenContainment::Outside);
+    EXPECT_TRUE(PointInShapeThroughTheTree(origin, zigzag));
 
     // The same through the vertex tests: a triangle with the origin as a vertex, clear
     // of the zigzag's outline.
@@ -458,12 +471,7 @@ TEST(ShapesIntersectAccelerationTest, AnEdgeTurningByNearlyHalfATurnIsMeasured) 
     const Shape outline = ShapeFromVertices(
         {{0x1.749cp-127f, -38}, {10, 10}, {-48, -38}, {-48, 50}, {50, 70}, {0x1.a97p-128f, 60}});
     const PointF point{0, -7};
-    OutlineTree tree;
-    ASSERT_TRUE(BuildOutlineTree(outline, tree));
-    const ProvenContainment proven = ProvePointInShape(point, outline, tree);
-    if (proven != ProvenContainment::Unproven) {
-        EXPECT_EQ(proven == ProvenContainment::Inside, PointInShape(point, outline));
-    }
+    EXPECT_EQ(PointInShapeThroughTheTree(point, outline), PointInShape(point, outline));
 
     const Shape degenerate = ShapeFromVertices({{0, -7}, {-48, -49}, {-48, -49}, {-48, -49}});
     ASSERT_TRUE(ShapesIntersectDefinition(degenerate, outline));

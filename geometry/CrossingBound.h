@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "geometry/PointF.h"
+#include "geometry/SegmentExtents.h"
+
+namespace shapes {
+
+// Upper bounds on how many edges of an outline a vertical or a horizontal line meets,
+// the N of Lemma 8 (docs/intersection-argument.md, Lemma 11), in constant time per
+// query after one linear pass: each edge's x (and y) extent is counted into one of as
+// many buckets as there are edges, and the count for a line is taken over whole buckets.
+class CrossingBound {
+public:
+    // Takes the closed outline through `vertices`, which must outlive the queries; each
+    // axis is counted at its first query. Keeps its storage.
+    void Reset(const std::vector<PointF>& vertices);
+
+    // For every point of `box`: at least the number of edges whose closed x extent holds
+    // the point's x, or whose closed y extent holds its y. The bound in x alone where it
+    // is at most `enough`, else the smaller of the two.
+    std::int32_t AtMost(const Extents& box, std::int32_t enough);
+
+private:
+    struct Axis {
+        double origin = 0;
+        double scale = 0;
+        std::vector<std::int32_t> startsUpTo;  // [j]: edges whose lower end's bucket is <= j
+        std::vector<std::int32_t> endsBelow;   // [j]: edges whose upper end's bucket is < j
+        std::int32_t Bucket(float v) const;
+        std::int32_t Meeting(float lo, float hi) const;
+    };
+    void BuildAxis(bool alongX, Axis& axis);
+
+    const std::vector<PointF>* vertices_ = nullptr;
+    bool builtX_ = false;
+    bool builtY_ = false;
+    Axis x_;
+    Axis y_;
+};
+
+}  // namespace shapes
