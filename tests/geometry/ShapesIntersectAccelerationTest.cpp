@@ -496,3 +496,83 @@ TEST(ShapesIntersectAccelerationTest, OnlyTheLastEdgePairsTouch) {
 }
 
 }  // namespace
+
+// An outline winding 1000 times one way around the origin in steps of a fifth of a turn
+// and back in steps of a third: the winding number there is 0, but the float sum drifts
+// to about 0.33 through the roundings of its additions at magnitudes near 6000, and
+// PointInShape says inside. The accumulation bound must refuse to call it outside.
+TEST(ShapesIntersectAccelerationTest, AngleSumDriftsOverManyTurns) {
+    std::vector<PointF> v;
+    const double up = 6.283185307179586 / 5;
+    const double down = 6.283185307179586 / 3;
+    double angle = 0;
+    for (int k = 0; k < 5000; ++k, angle += up) {
+        v.push_back(
+            {static_cast<float>(10 * std::cos(angle)), static_cast<float>(10 * std::sin(angle))});
+    }
+    for (int k = 0; k < 3000; ++k) {
+        angle -= down;
+        v.push_back(
+            {static_cast<float>(11 * std::cos(angle)), static_cast<float>(11 * std::sin(angle))});
+    }
+    const Shape turns = ShapeFromVertices(std::move(v));
+    const PointF origin{0, 0};
+    ASSERT_TRUE(PointInShape(origin, turns));  // winding number 0
+    EXPECT_TRUE(PointInShapeThroughTheTree(origin, turns));
+}
+
+// The winding number may be carried only along edges that stay clear of the other
+// outline. Here the inner outline starts outside the square, inside its stale box (which
+// is wider than the square but only 20 high), crosses into the square at a vertex outside
+// that box and goes on inside it to vertices in the box, leaving it again only outside
+// the box: those vertices are inside, and carrying the winding number 0 from the start
+// across the crossing edge would call them outside.
+TEST(ShapesIntersectAccelerationTest, WindingCarriedOnlyAcrossClearEdges) {
+    Shape square = ShapeFromVertices({{0, 0}, {100, 0}, {100, 100}, {0, 100}});
+    square.BoundsMin = {-50, 40};
+    square.BoundsMax = {100, 60};
+    const Shape path = ShapeFromVertices(
+        {{-20, 50}, {-20, 80}, {20, 80}, {20, 50}, {30, 50}, {30, 70}, {30, 130}, {-20, 130}});
+    ASSERT_FALSE(PointInShape({-20, 50}, square));
+    ASSERT_TRUE(PointInShape({20, 50}, square));
+    OutlineTree inner;
+    OutlineTree outer;
+    ASSERT_TRUE(BuildOutlineTree(path, inner));
+    ASSERT_TRUE(BuildOutlineTree(square, outer));
+    NearEdges near;
+    SearchEdgePairs(inner, outer, near, PairSearch::Complete);
+    VertexContainment containment;
+    EXPECT_TRUE(containment.AnyVertexInside(inner, near.a, square, outer));
+}
+
+// Every pair of edges that comes within the rounding distance is marked on both sides,
+// whatever the direction of the edges: a long edge of each outline runs at a quarter of
+// that distance from the other's, turned by several angles.
+TEST(EdgePairSearchTest, EveryEdgeWithinTheRoundingDistanceIsMarked) {
+    int apart = 0;
+    for (const double angle : {0.0, 0.3, 0.785, 1.2, 2.0, 2.5, 3.0}) {
+        SCOPED_TRACE("angle " + std::to_string(angle));
+        const double c = std::cos(angle);
+        const double s = std::sin(angle);
+        const auto turned = [c, s](double x, double y) {
+            return PointF{static_cast<float>(c * x - s * y), static_cast<float>(s * x + c * y)};
+        };
+        // First with no gap, to learn the rounding distance of these boxes.
+        std::vector<PointF> lower{turned(0, 0), turned(100, 0), turned(50, -40)};
+        OutlineTree a;
+        OutlineTree b;
+        ASSERT_TRUE(BuildOutlineTree(ShapeFromVertices(lower), a));
+        ASSERT_TRUE(
+            BuildOutlineTree(ShapeFromVertices({turned(10, 0), turned(50, 40), turned(90, 0)}), b));
+        const double gap = RoundingDistance(a, b) / 4;
+        const Shape upper = ShapeFromVertices({turned(90, gap), turned(10, gap), turned(50, 40)});
+        ASSERT_TRUE(BuildOutlineTree(upper, b));
+        NearEdges near;
+        const bool met = SearchEdgePairs(a, b, near, PairSearch::Complete);
+        if (met) continue;  // SegmentsIntersect already speaks for the pair
+        ++apart;
+        EXPECT_EQ(near.a[0], 1);
+        EXPECT_EQ(near.b[0], 1);
+    }
+    EXPECT_GE(apart, 3);
+}
