@@ -14,8 +14,10 @@ namespace {
 constexpr double kRoundingDistanceShare = 0x1p-22;
 // ... plus this, which is above every absolute rounding error of a float difference.
 constexpr double kRoundingDistanceFloor = 0x1p-140;
-// Lemma 7: a side test certifies a gap only from a line this fraction of the joint
-// width plus height long, so that its double rounding stays far inside the margin.
+// Lemma 7: pairs are certified apart by this many rounding distances, so that the double
+// rounding of the certificate stays far inside the one distance needed ...
+constexpr double kCertifiedDistances = 2;
+// ... and only from a line this fraction of the joint width plus height long.
 constexpr double kShortestCertifyingEdge = 0x1p-20;
 
 // The extents of every edge of one outline, one array per side, so that one edge's
@@ -91,7 +93,7 @@ struct Search {
     const EdgeExtents& extentsB;
     NearEdges& near;
     bool stopAtMeeting;
-    double margin;    // twice the rounding distance
+    double margin;    // kCertifiedDistances rounding distances
     double shortest;  // kShortestCertifyingEdge of the joint width plus height
     bool met = false;
 

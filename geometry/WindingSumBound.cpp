@@ -16,6 +16,8 @@ constexpr double kPi = 3.141592653589793;
 constexpr double kUnitRoundoff = 0x1p-24 + 0x1p-52;
 // ... or, where its result is subnormal, by at most this absolute amount.
 constexpr double kSubnormalStep = 0x1p-149;
+// Lemma 9 needs n u < 1; past this share of it no bound is attempted.
+constexpr double kMostAdditionsShare = 0.5;
 // Lemma 10: PointInShape answers |sum| > 0.1f; these limits keep 1e-4 from 0.1f on
 // either side, far more than the double rounding of the bounds themselves.
 constexpr double kOutsideLimit = 0.0999;
@@ -25,7 +27,7 @@ constexpr double kInsideLimit = 0.1001;
 // where so many additions leave no bound.
 double Spread(std::int32_t edges, std::int32_t crossingBound, double measured) {
     const double additions = edges * kUnitRoundoff;
-    if (!(additions < 0.5)) {
+    if (!(additions < kMostAdditionsShare)) {
         return HUGE_VAL;
     }
     const double angleError = edges * kRoundingPerEdge + measured;

@@ -253,6 +253,46 @@ std::vector<Family> Families() {
              return ShapePair{JaggedDisc(r, n, 0, 0, 25, 30, 1.0 / 64),
                               JaggedDisc(r, n, shift, 0, 10, 26, 1.0 / 64)};
          }},
+        {"OutlineFamiliesTurned", 240, true,
+         [](Random& r) {
+             // The benchmark's families at any angle and size: combs with diagonal teeth,
+             // spiral bands wound into each other, random stars apart and crossing.
+             const auto family = static_cast<OutlineFamily>(Count(r, 0, 6));
+             const int n = 4 * Count(r, 1, 128);
+             const double angle = Uniform(r, 0, 6.283185307179586);
+             auto [a, b] = MakeOutlinePair(family, n, angle, static_cast<std::uint32_t>(r()));
+             return ShapePair{std::move(a), std::move(b)};
+         }},
+        {"OutlineFamiliesShrunk", 240, false,
+         [](Random& r) {
+             // The same shrunk to a few pixels or less, where the teeth and bands lie within
+             // a hair of each other and SignedAngle's guard takes many edges.
+             const auto family = static_cast<OutlineFamily>(Count(r, 0, 6));
+             const int n = 4 * Count(r, 1, 64);
+             const double angle = Uniform(r, 0, 6.283185307179586);
+             auto [a, b] = MakeOutlinePair(family, n, angle, static_cast<std::uint32_t>(r()));
+             const float factor = Count(r, 0, 1) ? 0x1p-8f : 0x1p-14f;
+             return ShapePair{Scaled(std::move(a), factor), Scaled(std::move(b), factor)};
+         }},
+        {"OutlineFamiliesWithAVertexMoved", 240, true,
+         [](Random& r) {
+             // A family pair with one vertex of the first moved onto, or a hair away from,
+             // a vertex or an edge of the second.
+             const auto family = static_cast<OutlineFamily>(Count(r, 0, 6));
+             const int n = 4 * Count(r, 2, 64);
+             auto [a, b] = MakeOutlinePair(family, n, Uniform(r, 0, 6.283185307179586),
+                                           static_cast<std::uint32_t>(r()));
+             const int k = Count(r, 0, b.VertexCount - 1);
+             const PointF p = AbsoluteVertex(b, k);
+             const PointF q = AbsoluteVertex(b, (k + 1) % b.VertexCount);
+             const double t = Count(r, 0, 1) ? 0 : Count(r, 0, 4) / 4.0;
+             const double offsets[] = {0, 0x1p-20, 1.0 / 4096, 1.0 / 64};
+             const double d = offsets[Count(r, 0, 3)];
+             const PointF at{static_cast<float>(p.x + t * (q.x - p.x) + d * Count(r, -1, 1)),
+                             static_cast<float>(p.y + t * (q.y - p.y) + d * Count(r, -1, 1))};
+             return ShapePair{WithVertex(std::move(a), Count(r, 0, a.VertexCount - 1), at),
+                              std::move(b)};
+         }},
         {"CollinearAndRepeatedVertices", 2000, true,
          [](Random& r) {
              // All vertices of one shape on a line, some repeated.
