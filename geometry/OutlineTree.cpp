@@ -1,6 +1,7 @@
 #include "geometry/OutlineTree.h"
 
 #include <cmath>
+#include <vector>
 
 #include "geometry/PlainEdgeReach.h"
 
@@ -13,32 +14,28 @@ bool Usable(const PointF& p) {
            std::fabs(p.y) <= kOutlineTreeCoordinateLimit;  // false for NaN too
 }
 
-// Appends the subtree over edges first .. first + count - 1 and returns its index.
-std::int32_t BuildNode(OutlineTree& tree, std::int32_t first, std::int32_t count) {
+// Appends the subtree over edges first .. first + count - 1 and returns its index;
+// overhang[k] is PlainEdgeOverhang of edge k.
+std::int32_t BuildNode(OutlineTree& tree, const double* overhang, std::int32_t first,
+                       std::int32_t count) {
     const auto index = static_cast<std::int32_t>(tree.nodes.size());
     tree.nodes.push_back({{}, {}, first, count, -1});
     if (count <= kOutlineLeafEdges) {
+        // The union of the edges' extents is the box of their end points.
         const PointF& start = tree.vertices[static_cast<std::size_t>(first)];
         Extents box = SegmentExtents(start, start);
-        double overhang = 0;
+        double most = 0;
         for (std::int32_t k = first; k < first + count; ++k) {
-            const PointF& from = tree.vertices[static_cast<std::size_t>(k)];
-            const PointF to = EdgeEnd(tree, k);
-            box = ExtentsUnion(box, SegmentExtents(from, to));
-            const double edgeOverhang = PlainEdgeOverhang(from, to);
-            overhang = overhang > edgeOverhang ? overhang : edgeOverhang;
-            const PlainEdgeDisc disc = PlainEdgeDiscOf(from, to);
-            tree.discX[static_cast<std::size_t>(k)] = disc.x;
-            tree.discY[static_cast<std::size_t>(k)] = disc.y;
-            tree.discRadius2[static_cast<std::size_t>(k)] = disc.radius2;
+            box = ExtentsUnion(box, SegmentExtents(EdgeEnd(tree, k), EdgeEnd(tree, k)));
+            most = most > overhang[k] ? most : overhang[k];
         }
         tree.nodes[static_cast<std::size_t>(index)].box = box;
-        tree.nodes[static_cast<std::size_t>(index)].reach = PlainEdgeReach(box, overhang);
+        tree.nodes[static_cast<std::size_t>(index)].reach = PlainEdgeReach(box, most);
         return index;
     }
     const std::int32_t half = count / 2;
-    const std::int32_t firstChild = BuildNode(tree, first, half);
-    const std::int32_t secondChild = BuildNode(tree, first + half, count - half);
+    const std::int32_t firstChild = BuildNode(tree, overhang, first, half);
+    const std::int32_t secondChild = BuildNode(tree, overhang, first + half, count - half);
     OutlineNode& node = tree.nodes[static_cast<std::size_t>(index)];
     const OutlineNode& one = tree.nodes[static_cast<std::size_t>(firstChild)];
     const OutlineNode& two = tree.nodes[static_cast<std::size_t>(secondChild)];
@@ -46,6 +43,11 @@ std::int32_t BuildNode(OutlineTree& tree, std::int32_t first, std::int32_t count
     node.box = ExtentsUnion(one.box, two.box);
     node.reach = ExtentsUnion(one.reach, two.reach);
     return index;
+}
+
+std::vector<double>& ThreadOverhangs() {
+    thread_local std::vector<double> overhangs;
+    return overhangs;
 }
 
 }  // namespace
@@ -81,11 +83,13 @@ bool BuildOutlineTree(const Shape& shape, OutlineTree& tree) {
         return false;
     }
     const auto n = static_cast<std::size_t>(tree.vertices.size());
-    tree.discX.resize(n);
-    tree.discY.resize(n);
-    tree.discRadius2.resize(n);
+    std::vector<double>& overhangs = ThreadOverhangs();
+    overhangs.resize(n);
+    const PointF* v = tree.vertices.data();
+    for (std::size_t k = 0; k + 1 < n; ++k) overhangs[k] = PlainEdgeOverhang(v[k], v[k + 1]);
+    overhangs[n - 1] = PlainEdgeOverhang(v[n - 1], v[0]);
     tree.nodes.reserve(4 * n / kOutlineLeafEdges + 2);
-    BuildNode(tree, 0, static_cast<std::int32_t>(n));
+    BuildNode(tree, overhangs.data(), 0, static_cast<std::int32_t>(n));
     return true;
 }
 

@@ -186,15 +186,21 @@ void VertexContainment::SkipVertices(const OutlineNode& node) {
     }
 }
 
+// True when the inner edges first .. last - 1 (mod n) are all unmarked.
+bool VertexContainment::NoEdgeNear(std::int32_t first, std::int32_t last) const {
+    const auto n = static_cast<std::int32_t>(inner_->vertices.size());
+    const std::uint8_t* near = innerNear_->data();
+    std::uint8_t any = 0;
+    for (std::int32_t k = first; k < last; ++k) any |= near[k < 0 ? k + n : k];
+    return any == 0;
+}
+
 bool VertexContainment::AnyLeafVertexInside(const OutlineNode& leaf, std::size_t begin,
                                             double farError) {
     const auto n = static_cast<std::int32_t>(inner_->vertices.size());
     const auto outerEdges = static_cast<std::int32_t>(outerTree_->vertices.size());
     const PointF* outerVertices = outerTree_->vertices.data();
     const std::uint8_t* near = innerNear_->data();
-    const double* discX = outerTree_->discX.data();
-    const double* discY = outerTree_->discY.data();
-    const double* discRadius2 = outerTree_->discRadius2.data();
     // The largest N (Lemma 8) that proves a vertex without a measured edge, and one bound
     // on N (Lemma 11) for the whole leaf: where that one proves, each vertex is decided
     // by a comparison, else by a bound for the vertex alone.
@@ -202,6 +208,10 @@ bool VertexContainment::AnyLeafVertexInside(const OutlineNode& leaf, std::size_t
     std::int32_t proving = LargestProvingCrossingBound(0, outerEdges, farError);
     const std::int32_t leafBound =
         countedWhole_ ? outerEdges : crossings_.AtMost(leaf.box, proving);
+    if (begin == pieces_.size() && windingKnown_ && winding_ == 0 && leafBound <= proving &&
+        NoEdgeNear(leaf.firstEdge - 1, leaf.firstEdge + leaf.edgeCount)) {
+        return false;  // every vertex clear, with winding number 0 and nothing to measure
+    }
     for (std::int32_t i = leaf.firstEdge; i < leaf.firstEdge + leaf.edgeCount; ++i) {
         const std::uint8_t nearBefore = near[i == 0 ? n - 1 : i - 1];
         windingKnown_ = windingKnown_ && nearBefore == 0;
@@ -219,15 +229,10 @@ bool VertexContainment::AnyLeafVertexInside(const OutlineNode& leaf, std::size_t
             windingKnown_ = true;
         }
         double measured = farError;
-        const double px = point.x;
-        const double py = point.y;
         for (std::size_t piece = begin; piece < pieces_.size(); ++piece) {
             const OutlineNode& edges = outerTree_->nodes[static_cast<std::size_t>(pieces_[piece])];
             if (OutsideBox(point, edges.reach)) continue;  // Lemma 2, for the whole leaf
             for (std::int32_t k = edges.firstEdge; k < edges.firstEdge + edges.edgeCount; ++k) {
-                const double dx = px - discX[k];
-                const double dy = py - discY[k];
-                if (dx * dx + dy * dy > discRadius2[k]) continue;  // Lemma 2
                 const PointF from = Difference(outerVertices[k], point);
                 const PointF to = Difference(outerVertices[k + 1 == outerEdges ? 0 : k + 1], point);
                 if (!ExamineEdge(from, to, measured)) return true;  // on the border

@@ -29,6 +29,7 @@ private:
                 double& farError);
     bool AnyLeafVertexInside(const OutlineNode& leaf, std::size_t begin, double farError);
     void SkipVertices(const OutlineNode& node);
+    bool NoEdgeNear(std::int32_t first, std::int32_t last) const;
     std::int32_t HalfLineBound(const PointF& point) const;
 
     const OutlineTree* inner_ = nullptr;

@@ -27,10 +27,11 @@ double Uniform(Random& random, double lo, double hi) {
     return std::uniform_real_distribution<double>(lo, hi)(random);
 }
 
-// Lemma 2: seen from a point outside an edge's disc, PointInShape's float dot product
-// exceeds the guard. The points lie just outside the disc, where the margin is thinnest,
-// for edges from a hundredth of a pixel to thousands of pixels long, far from the origin
-// and near it; and every such disc lies in its leaf's reach box.
+// Lemma 2: seen from a point outside an edge's disc of radius^2 (L^2 / 4 + 0.0011)
+// (1 + 2^-21), PointInShape's float dot product exceeds the guard; and the reach box of
+// the edge's leaf holds that disc widened by kReachStretch. The points lie just outside
+// the disc, where the margin is thinnest, for edges from a hundredth of a pixel to
+// thousands of pixels long, far from the origin and near it.
 TEST(PlainEdgeReachTest, OutsideTheDiscTheDotProductPassesTheGuard) {
     Random random(4242);
     int tried = 0;
@@ -42,15 +43,20 @@ TEST(PlainEdgeReachTest, OutsideTheDiscTheDotProductPassesTheGuard) {
                        static_cast<float>(cy + scale * Uniform(random, -1, 1))};
         const PointF q{static_cast<float>(cx + scale * Uniform(random, -1, 1)),
                        static_cast<float>(cy + scale * Uniform(random, -1, 1))};
-        const PlainEdgeDisc disc = PlainEdgeDiscOf(p, q);
-        const double radius = std::sqrt(disc.radius2);
+        // The disc in long double, exact enough at these magnitudes.
+        const long double mx = (static_cast<long double>(p.x) + q.x) / 2;
+        const long double my = (static_cast<long double>(p.y) + q.y) / 2;
+        const long double dx = static_cast<long double>(q.x) - p.x;
+        const long double dy = static_cast<long double>(q.y) - p.y;
+        const long double radius2 = ((dx * dx + dy * dy) / 4 + 0.0011L) * (1 + 0x1p-21L);
+        const long double radius = std::sqrt(radius2);
         const double direction = Uniform(random, 0, 6.283185307179586);
-        const double out = radius * (1 + std::pow(10.0, Uniform(random, -9, -1)));
-        const PointF point{static_cast<float>(disc.x + out * std::cos(direction)),
-                           static_cast<float>(disc.y + out * std::sin(direction))};
-        const double dx = double{point.x} - disc.x;
-        const double dy = double{point.y} - disc.y;
-        if (dx * dx + dy * dy <= disc.radius2) continue;  // rounding moved it back inside
+        const long double out = radius * (1 + std::pow(10.0L, Uniform(random, -9, -1)));
+        const PointF point{static_cast<float>(mx + out * std::cos(direction)),
+                           static_cast<float>(my + out * std::sin(direction))};
+        const long double ox = point.x - mx;
+        const long double oy = point.y - my;
+        if (ox * ox + oy * oy <= radius2) continue;  // rounding moved it back inside
         ++tried;
         SCOPED_TRACE("edge " + std::to_string(i));
         const float dot = DotProduct(SubtractPoints(p, point), SubtractPoints(q, point));
@@ -60,10 +66,11 @@ TEST(PlainEdgeReachTest, OutsideTheDiscTheDotProductPassesTheGuard) {
         OutlineTree tree;
         if (!BuildOutlineTree(triangle, tree)) continue;
         const Extents& reach = tree.nodes[0].reach;
-        ASSERT_LE(reach.minX, disc.x - radius);
-        ASSERT_LE(reach.minY, disc.y - radius);
-        ASSERT_GE(reach.maxX, disc.x + radius);
-        ASSERT_GE(reach.maxY, disc.y + radius);
+        const long double held = radius * kReachStretch;
+        ASSERT_LE(reach.minX, mx - held);
+        ASSERT_LE(reach.minY, my - held);
+        ASSERT_GE(reach.maxX, mx + held);
+        ASSERT_GE(reach.maxY, my + held);
     }
     EXPECT_GT(tried, 15000);
 }
