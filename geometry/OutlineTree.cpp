@@ -85,9 +85,18 @@ bool BuildOutlineTree(const Shape& shape, OutlineTree& tree) {
     const auto n = static_cast<std::size_t>(tree.vertices.size());
     std::vector<double>& overhangs = ThreadOverhangs();
     overhangs.resize(n);
+    tree.discX.resize(n);
+    tree.discY.resize(n);
+    tree.discRadius2.resize(n);
     const PointF* v = tree.vertices.data();
-    for (std::size_t k = 0; k + 1 < n; ++k) overhangs[k] = PlainEdgeOverhang(v[k], v[k + 1]);
-    overhangs[n - 1] = PlainEdgeOverhang(v[n - 1], v[0]);
+    for (std::size_t k = 0; k < n; ++k) {
+        const PointF& to = v[k + 1 == n ? 0 : k + 1];
+        overhangs[k] = PlainEdgeOverhang(v[k], to);
+        const PlainEdgeDisc disc = PlainEdgeDiscOf(v[k], to);
+        tree.discX[k] = disc.x;
+        tree.discY[k] = disc.y;
+        tree.discRadius2[k] = disc.radius2;
+    }
     tree.nodes.reserve(4 * n / kOutlineLeafEdges + 2);
     BuildNode(tree, overhangs.data(), 0, static_cast<std::int32_t>(n));
     return true;

@@ -26,6 +26,10 @@ struct OutlineNode {
 struct OutlineTree {
     std::vector<PointF> vertices;    // absolute vertex k, formed exactly as AbsoluteVertex does
     std::vector<OutlineNode> nodes;  // in preorder; nodes[0] is the root
+    // Edge k's plain-edge disc (PlainEdgeDiscOf), one array per member.
+    std::vector<double> discX;
+    std::vector<double> discY;
+    std::vector<double> discRadius2;
 };
 
 inline constexpr std::int32_t kOutlineLeafEdges = 8;

@@ -40,6 +40,37 @@ inline double PlainEdgeOverhang(const PointF& p, const PointF& q) {
            0.5 * shorter;
 }
 
+// Lemma 2b: the radius is widened by this relative amount and by kDiscCentreSlack of the
+// centre's magnitude, for the double rounding of the centre and of the test below; the
+// square of the widened radius is bounded with (a + b)^2 <= a^2 (1 + t) + b^2 (1 + 1 / t),
+// t = kDiscSquareSplit, which spares a square root.
+inline constexpr double kDiscRadiusSlack = 0x1p-40;
+inline constexpr double kDiscCentreSlack = 0x1p-48;
+inline constexpr double kDiscSquareSplit = 0x1p-20;
+
+// The disc above for the edge from p to q, widened for a test in double: a point P is in
+// it when (P.x - x)^2 + (P.y - y)^2 <= radius2, both sides computed in double (Lemma 2b).
+struct PlainEdgeDisc {
+    double x = 0;
+    double y = 0;
+    double radius2 = 0;
+};
+
+// Lemma 2b: R = sqrt(L^2 / 4 + kReachGuard) x kReachStretch, widened to R (1 +
+// kDiscRadiusSlack) + s, s = kDiscCentreSlack (|x| + |y|).
+inline PlainEdgeDisc PlainEdgeDiscOf(const PointF& p, const PointF& q) {
+    const double dx = double{q.x} - double{p.x};
+    const double dy = double{q.y} - double{p.y};
+    const double x = (double{p.x} + double{q.x}) / 2;
+    const double y = (double{p.y} + double{q.y}) / 2;
+    const double plain2 =
+        (0.25 * (dx * dx + dy * dy) + kReachGuard) * (kReachStretch * kReachStretch);
+    const double slack = kDiscCentreSlack * (std::fabs(x) + std::fabs(y));
+    const double widened = (1 + kDiscRadiusSlack) * (1 + kDiscRadiusSlack);
+    return {x, y,
+            plain2 * widened * (1 + kDiscSquareSplit) + slack * slack * (1 + 1 / kDiscSquareSplit)};
+}
+
 // A box holding the discs of a run of edges whose extents lie in `box`, the largest
 // overhang being `overhang`: the box widened on every side by it and by
 // kReachCoordinateSlack of the largest magnitude, so that rounding each side to the

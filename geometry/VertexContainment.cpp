@@ -201,6 +201,9 @@ bool VertexContainment::AnyLeafVertexInside(const OutlineNode& leaf, std::size_t
     const auto outerEdges = static_cast<std::int32_t>(outerTree_->vertices.size());
     const PointF* outerVertices = outerTree_->vertices.data();
     const std::uint8_t* near = innerNear_->data();
+    const double* discX = outerTree_->discX.data();
+    const double* discY = outerTree_->discY.data();
+    const double* discRadius2 = outerTree_->discRadius2.data();
     // The largest N (Lemma 8) that proves a vertex without a measured edge, and one bound
     // on N (Lemma 11) for the whole leaf: where that one proves, each vertex is decided
     // by a comparison, else by a bound for the vertex alone.
@@ -229,10 +232,15 @@ bool VertexContainment::AnyLeafVertexInside(const OutlineNode& leaf, std::size_t
             windingKnown_ = true;
         }
         double measured = farError;
+        const double px = point.x;
+        const double py = point.y;
         for (std::size_t piece = begin; piece < pieces_.size(); ++piece) {
             const OutlineNode& edges = outerTree_->nodes[static_cast<std::size_t>(pieces_[piece])];
             if (OutsideBox(point, edges.reach)) continue;  // Lemma 2, for the whole leaf
             for (std::int32_t k = edges.firstEdge; k < edges.firstEdge + edges.edgeCount; ++k) {
+                const double dx = px - discX[k];
+                const double dy = py - discY[k];
+                if (dx * dx + dy * dy > discRadius2[k]) continue;  // Lemma 2b
                 const PointF from = Difference(outerVertices[k], point);
                 const PointF to = Difference(outerVertices[k + 1 == outerEdges ? 0 : k + 1], point);
                 if (!ExamineEdge(from, to, measured)) return true;  // on the border

@@ -29,7 +29,8 @@ double Uniform(Random& random, double lo, double hi) {
 
 // Lemma 2: seen from a point outside an edge's disc of radius^2 (L^2 / 4 + 0.0011)
 // (1 + 2^-21), PointInShape's float dot product exceeds the guard; and the reach box of
-// the edge's leaf holds that disc widened by kReachStretch. The points lie just outside
+// the edge's leaf holds that disc widened by kReachStretch, as does the disc test in
+// double (Lemma 2b) for points inside the disc. The points lie just outside
 // the disc, where the margin is thinnest, for edges from a hundredth of a pixel to
 // thousands of pixels long, far from the origin and near it.
 TEST(PlainEdgeReachTest, OutsideTheDiscTheDotProductPassesTheGuard) {
@@ -67,6 +68,18 @@ TEST(PlainEdgeReachTest, OutsideTheDiscTheDotProductPassesTheGuard) {
         if (!BuildOutlineTree(triangle, tree)) continue;
         const Extents& reach = tree.nodes[0].reach;
         const long double held = radius * kReachStretch;
+        // The disc test in double keeps every point of the disc widened by kReachStretch.
+        const long double in = held * (1 - std::pow(10.0L, Uniform(random, -12, -1)));
+        const PointF inside{static_cast<float>(mx + in * std::cos(direction)),
+                            static_cast<float>(my + in * std::sin(direction))};
+        const long double ix = inside.x - mx;
+        const long double iy = inside.y - my;
+        if (ix * ix + iy * iy <= radius2) {
+            const PlainEdgeDisc disc = PlainEdgeDiscOf(p, q);
+            const double cx2 = double{inside.x} - disc.x;
+            const double cy2 = double{inside.y} - disc.y;
+            ASSERT_LE(cx2 * cx2 + cy2 * cy2, disc.radius2);
+        }
         ASSERT_LE(reach.minX, mx - held);
         ASSERT_LE(reach.minY, my - held);
         ASSERT_GE(reach.maxX, mx + held);
