@@ -25,8 +25,9 @@ public:
 
 private:
     struct Axis {
-        double origin = 0;
-        double scale = 0;
+        float origin = 0;
+        float scale = 0;
+        float last = 0;                        // the last bucket
         std::vector<std::int32_t> startsUpTo;  // [j]: edges whose lower end's bucket is <= j
         std::vector<std::int32_t> endsBelow;   // [j]: edges whose upper end's bucket is < j
         std::int32_t Bucket(float v) const;
@@ -37,6 +38,7 @@ private:
     const std::vector<PointF>* vertices_ = nullptr;
     bool builtX_ = false;
     bool builtY_ = false;
+    std::vector<std::int32_t> buckets_;  // each vertex's bucket, while an axis is built
     Axis x_;
     Axis y_;
 };

@@ -89,14 +89,20 @@ bool BuildOutlineTree(const Shape& shape, OutlineTree& tree) {
     tree.discY.resize(n);
     tree.discRadius2.resize(n);
     const PointF* v = tree.vertices.data();
-    for (std::size_t k = 0; k < n; ++k) {
-        const PointF& to = v[k + 1 == n ? 0 : k + 1];
-        overhangs[k] = PlainEdgeOverhang(v[k], to);
-        const PlainEdgeDisc disc = PlainEdgeDiscOf(v[k], to);
-        tree.discX[k] = disc.x;
-        tree.discY[k] = disc.y;
-        tree.discRadius2[k] = disc.radius2;
-    }
+    double* overhang = overhangs.data();
+    double* discX = tree.discX.data();
+    double* discY = tree.discY.data();
+    double* discRadius2 = tree.discRadius2.data();
+    const auto edge = [&](std::size_t k, const PointF& from, const PointF& to) {
+        overhang[k] = PlainEdgeOverhang(from, to);
+        const PlainEdgeDisc disc = PlainEdgeDiscOf(from, to);
+        discX[k] = disc.x;
+        discY[k] = disc.y;
+        discRadius2[k] = disc.radius2;
+    };
+    // The closing edge apart, so that the loop over the others runs several edges wide.
+    for (std::size_t k = 0; k + 1 < n; ++k) edge(k, v[k], v[k + 1]);
+    edge(n - 1, v[n - 1], v[0]);
     tree.nodes.reserve(4 * n / kOutlineLeafEdges + 2);
     BuildNode(tree, overhangs.data(), 0, static_cast<std::int32_t>(n));
     return true;
