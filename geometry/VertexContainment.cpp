@@ -54,6 +54,13 @@ bool Decide(ProvenContainment proven, const PointF& point, const Shape& outer) {
     return PointInShape(point, outer);
 }
 
+// Every vertex of `inner` by PointInShape itself, where no proof can be set up.
+bool AnyVertexByPointInShape(const OutlineTree& inner, const Shape& outer) {
+    return std::any_of(inner.vertices.begin(), inner.vertices.end(), [&outer](const PointF& v) {
+        return Decide(ProvenContainment::Unproven, v, outer);
+    });
+}
+
 // The winding number of the float vector polygon of `point` (Lemma 5), from every edge.
 std::int32_t WindingByCrossings(const PointF& point, const std::vector<PointF>& vertices) {
     const std::size_t n = vertices.size();
@@ -110,6 +117,11 @@ bool VertexContainment::AnyVertexInside(const OutlineTree& inner,
                                         const Shape& outer, const OutlineTree& outerTree) {
     if (inner.nodes.empty() || UsedVertexCount(outer) < 3) {
         return false;  // no vertices, or PointInShape is false for every point
+    }
+    if (outerTree.nodes.empty() ||
+        static_cast<std::int32_t>(outerTree.vertices.size()) != UsedVertexCount(outer)) {
+        // No tree of this outline to prove from: PointInShape decides every vertex.
+        return AnyVertexByPointInShape(inner, outer);
     }
     inner_ = &inner;
     innerNear_ = &innerNear;
@@ -270,9 +282,7 @@ bool AnyVertexInsideByEveryEdge(const OutlineTree& inner, const Shape& outer,
                                 const OutlineTree& outerVertices) {
     const auto n = static_cast<std::int32_t>(outerVertices.vertices.size());
     if (n < 3 || n != UsedVertexCount(outer)) {
-        return std::any_of(inner.vertices.begin(), inner.vertices.end(), [&outer](const PointF& v) {
-            return Decide(ProvenContainment::Unproven, v, outer);
-        });
+        return AnyVertexByPointInShape(inner, outer);
     }
     const PointF* vertices = outerVertices.vertices.data();
     for (const PointF& point : inner.vertices) {
