@@ -171,7 +171,7 @@ bool SearchEdgePairs(const OutlineTree& a, const OutlineTree& b, NearEdges& near
                   extents,
                   near,
                   mode == PairSearch::UntilFirstMeeting,
-                  2 * RoundingDistance(a, b),
+                  kCertifiedDistances * RoundingDistance(a, b),
                   kShortestCertifyingEdge * JointSpan(a, b)};
     search.NodesMeet(0, 0);
     return search.met;
