@@ -112,15 +112,22 @@ std::int32_t VertexContainment::HalfLineBound(const PointF& p) const {
             EdgesMeeting(tree, 0, [&](const Extents& e) { return acrossX(e) && e.minY <= p.y; })));
 }
 
+bool VertexContainment::Decide(ProvenContainment proven, const PointF& point) {
+    fallbacks_ += static_cast<std::int32_t>(proven == ProvenContainment::Unproven);
+    return shapes::Decide(proven, point, *outer_);
+}
+
 bool VertexContainment::AnyVertexInside(const OutlineTree& inner,
                                         const std::vector<std::uint8_t>& innerNear,
                                         const Shape& outer, const OutlineTree& outerTree) {
+    fallbacks_ = 0;
     if (inner.nodes.empty() || UsedVertexCount(outer) < 3) {
         return false;  // no vertices, or PointInShape is false for every point
     }
     if (outerTree.nodes.empty() ||
         static_cast<std::int32_t>(outerTree.vertices.size()) != UsedVertexCount(outer)) {
         // No tree of this outline to prove from: PointInShape decides every vertex.
+        fallbacks_ = static_cast<std::int32_t>(inner.vertices.size());
         return AnyVertexByPointInShape(inner, outer);
     }
     inner_ = &inner;
@@ -234,7 +241,7 @@ bool VertexContainment::AnyLeafVertexInside(const OutlineNode& leaf, std::size_t
         if (!InStoredBox(point, *outer_)) continue;
         if ((nearBefore | near[i]) != 0) {
             // Lemma 6 does not hold here: the vertex may lie within rounding distance.
-            if (Decide(ProvenContainment::Unproven, point, *outer_)) return true;
+            if (Decide(ProvenContainment::Unproven, point)) return true;
             continue;
         }
         if (!windingKnown_) {
@@ -273,7 +280,7 @@ bool VertexContainment::AnyLeafVertexInside(const OutlineNode& leaf, std::size_t
         if (proven == ProvenContainment::Unproven && !countedWhole_) {
             proven = WindingSumVerdict(winding_, outerEdges, HalfLineBound(point), measured);
         }
-        if (Decide(proven, point, *outer_)) return true;
+        if (Decide(proven, point)) return true;
     }
     return false;
 }

@@ -6,6 +6,7 @@
 #include "geometry/CrossingBound.h"
 #include "geometry/OutlineTree.h"
 #include "geometry/Shape.h"
+#include "geometry/WindingSumBound.h"
 
 namespace shapes {
 
@@ -23,7 +24,12 @@ public:
     bool AnyVertexInside(const OutlineTree& inner, const std::vector<std::uint8_t>& innerNear,
                          const Shape& outer, const OutlineTree& outerTree);
 
+    // How many vertices the last AnyVertexInside handed to PointInShape itself: the
+    // proof's misses, which cost a pass over the outer outline each.
+    std::int32_t Fallbacks() const { return fallbacks_; }
+
 private:
+    bool Decide(ProvenContainment proven, const PointF& point);
     bool Descend(std::int32_t innerNode, std::size_t begin, std::size_t end, double farError);
     void Refine(std::int32_t outerNode, const Extents& box, std::int32_t keepUpTo,
                 double& farError);
@@ -40,6 +46,7 @@ private:
     bool countedWhole_ = false;  // N of Lemma 8 taken as the outer edge count
     bool windingKnown_ = false;  // the winding number at the last vertex visited
     std::int32_t winding_ = 0;
+    std::int32_t fallbacks_ = 0;
     std::vector<std::int32_t> pieces_;  // outer nodes still near, one list per level, stacked
     CrossingBound crossings_;
 };

@@ -452,6 +452,38 @@ TEST(VertexContainmentTest, SinglePointsAsPointInShape) {
     EXPECT_LT(insides, 3000 * 19);
 }
 
+// The proof must carry the benchmark's apart families by itself: a vertex handed to
+// PointInShape costs a pass over the other outline, and a proof that always declined
+// would still give the right answers.
+TEST(VertexContainmentTest, ApartFamiliesNeedNoPointInShape) {
+    struct Case {
+        OutlineFamily family;
+        double angle;
+    };
+    for (const Case c :
+         {Case{OutlineFamily::InterlockedCombs, 0}, Case{OutlineFamily::InterlockedCombs, 0.785},
+          Case{OutlineFamily::InterlockedCombs, 1.5707963267948966},
+          Case{OutlineFamily::InterleavedSpirals, 0}, Case{OutlineFamily::RandomStarsApart, 0},
+          Case{OutlineFamily::ApartDiscs, 0.3}}) {
+        for (const std::int32_t n : {256, 1024}) {
+            SCOPED_TRACE(std::string(OutlineFamilyName(c.family)) + " " + std::to_string(c.angle) +
+                         " n " + std::to_string(n));
+            const auto [a, b] = MakeOutlinePair(c.family, n, c.angle, 7u);
+            OutlineTree treeA;
+            OutlineTree treeB;
+            ASSERT_TRUE(BuildOutlineTree(a, treeA));
+            ASSERT_TRUE(BuildOutlineTree(b, treeB));
+            NearEdges near;
+            ASSERT_FALSE(SearchEdgePairs(treeA, treeB, near, PairSearch::Complete));
+            VertexContainment containment;
+            EXPECT_FALSE(containment.AnyVertexInside(treeA, near.a, b, treeB));
+            EXPECT_EQ(containment.Fallbacks(), 0);
+            EXPECT_FALSE(containment.AnyVertexInside(treeB, near.b, a, treeA));
+            EXPECT_EQ(containment.Fallbacks(), 0);
+        }
+    }
+}
+
 // Regression rows for the quirks that a shortcut for the vertex tests could get wrong.
 TEST(ShapesIntersectAccelerationTest, WindingSumQuirkNextToATinyTriangle) {
     // (0.02, 0.02) lies outside the triangle (0, 0), (0.03, 0), (0, 0.03), but every dot
