@@ -99,17 +99,36 @@ std::int32_t EdgesMeeting(const OutlineTree& tree, std::int32_t node, const Meet
 
 }  // namespace
 
-std::int32_t VertexContainment::HalfLineBound(const PointF& p) const {
+std::int32_t VertexContainment::HalfLineBound(const PointF& p, std::int32_t enough) const {
     const OutlineTree& tree = *outerTree_;
+    const Extents& box = tree.nodes[0].box;
     const auto acrossY = [&p](const Extents& e) { return e.minY <= p.y && p.y <= e.maxY; };
     const auto acrossX = [&p](const Extents& e) { return e.minX <= p.x && p.x <= e.maxX; };
-    return std::min(
-        std::min(
-            EdgesMeeting(tree, 0, [&](const Extents& e) { return acrossY(e) && e.maxX >= p.x; }),
-            EdgesMeeting(tree, 0, [&](const Extents& e) { return acrossY(e) && e.minX <= p.x; })),
-        std::min(
-            EdgesMeeting(tree, 0, [&](const Extents& e) { return acrossX(e) && e.maxY >= p.y; }),
-            EdgesMeeting(tree, 0, [&](const Extents& e) { return acrossX(e) && e.minY <= p.y; })));
+    const auto count = [&](int direction) {
+        switch (direction) {
+            case 0:
+                return EdgesMeeting(tree, 0,
+                                    [&](const Extents& e) { return acrossY(e) && e.maxX >= p.x; });
+            case 1:
+                return EdgesMeeting(tree, 0,
+                                    [&](const Extents& e) { return acrossY(e) && e.minX <= p.x; });
+            case 2:
+                return EdgesMeeting(tree, 0,
+                                    [&](const Extents& e) { return acrossX(e) && e.maxY >= p.y; });
+            default:
+                return EdgesMeeting(tree, 0,
+                                    [&](const Extents& e) { return acrossX(e) && e.minY <= p.y; });
+        }
+    };
+    // The half-lines in the order of their way out of the outline's box, shortest first:
+    // the shortest tends to meet the fewest edges, and the first that proves ends the count.
+    const double way[4] = {double{box.maxX} - p.x, double{p.x} - box.minX, double{box.maxY} - p.y,
+                           double{p.y} - box.minY};
+    int order[4] = {0, 1, 2, 3};
+    std::sort(order, order + 4, [&way](int i, int j) { return way[i] < way[j]; });
+    std::int32_t least = count(order[0]);
+    for (int k = 1; k < 4 && least > enough; ++k) least = std::min(least, count(order[k]));
+    return least;
 }
 
 bool VertexContainment::Decide(ProvenContainment proven, const PointF& point) {
@@ -278,7 +297,9 @@ bool VertexContainment::AnyLeafVertexInside(const OutlineNode& leaf, std::size_t
         }
         ProvenContainment proven = WindingSumVerdict(winding_, outerEdges, crossingBound, measured);
         if (proven == ProvenContainment::Unproven && !countedWhole_) {
-            proven = WindingSumVerdict(winding_, outerEdges, HalfLineBound(point), measured);
+            const std::int32_t enough = LargestProvingCrossingBound(winding_, outerEdges, measured);
+            proven =
+                WindingSumVerdict(winding_, outerEdges, HalfLineBound(point, enough), measured);
         }
         if (Decide(proven, point)) return true;
     }

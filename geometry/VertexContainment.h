@@ -36,7 +36,9 @@ private:
     bool AnyLeafVertexInside(const OutlineNode& leaf, std::size_t begin, double farError);
     void SkipVertices(const OutlineNode& node);
     bool NoEdgeNear(std::int32_t first, std::int32_t last) const;
-    std::int32_t HalfLineBound(const PointF& point) const;
+    // N of Lemma 8 from the axis half-lines (Lemma 11): the first count at most `enough`,
+    // or the least of the four.
+    std::int32_t HalfLineBound(const PointF& point, std::int32_t enough) const;
 
     const OutlineTree* inner_ = nullptr;
     const std::vector<std::uint8_t>* innerNear_ = nullptr;
