@@ -26,12 +26,8 @@ void CrossingBound::BuildAxis(bool alongX, Axis& axis) {
     const std::vector<PointF>& vertices = *vertices_;
     const std::size_t n = vertices.size();
     const auto coordinate = [alongX](const PointF& p) { return alongX ? p.x : p.y; };
-    float lo = coordinate(vertices[0]);
-    float hi = lo;
-    for (const PointF& v : vertices) {
-        lo = std::min(lo, coordinate(v));
-        hi = std::max(hi, coordinate(v));
-    }
+    const float lo = alongX ? box_.minX : box_.minY;
+    const float hi = alongX ? box_.maxX : box_.maxY;
     axis.origin = lo;
     const double width = double{hi} - double{lo};
     // A width far below the float range keeps the scale finite; where the product still
@@ -60,8 +56,9 @@ void CrossingBound::BuildAxis(bool alongX, Axis& axis) {
     }
 }
 
-void CrossingBound::Reset(const std::vector<PointF>& vertices) {
+void CrossingBound::Reset(const std::vector<PointF>& vertices, const Extents& box) {
     vertices_ = &vertices;
+    box_ = box;
     builtX_ = false;
     builtY_ = false;
 }

@@ -14,9 +14,10 @@ namespace shapes {
 // many buckets as there are edges, and the count for a line is taken over whole buckets.
 class CrossingBound {
 public:
-    // Takes the closed outline through `vertices`, which must outlive the queries; each
-    // axis is counted at its first query. Keeps its storage.
-    void Reset(const std::vector<PointF>& vertices);
+    // Takes the closed outline through `vertices`, which must outlive the queries, and
+    // the box of those vertices; each axis is counted at its first query. Keeps its
+    // storage.
+    void Reset(const std::vector<PointF>& vertices, const Extents& box);
 
     // For every point of `box`: at least the number of edges whose closed x extent holds
     // the point's x, or whose closed y extent holds its y. The bound in x alone where it
@@ -36,6 +37,7 @@ private:
     void BuildAxis(bool alongX, Axis& axis);
 
     const std::vector<PointF>* vertices_ = nullptr;
+    Extents box_;
     bool builtX_ = false;
     bool builtY_ = false;
     std::vector<std::int32_t> buckets_;  // each vertex's bucket, while an axis is built

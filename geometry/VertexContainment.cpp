@@ -155,7 +155,7 @@ bool VertexContainment::AnyVertexInside(const OutlineTree& inner,
     outerTree_ = &outerTree;
     roundingDistance_ = RoundingDistance(inner, outerTree);
     countedWhole_ = static_cast<std::int32_t>(outerTree.vertices.size()) <= kEdgesCountedWhole;
-    crossings_.Reset(outerTree.vertices);
+    crossings_.Reset(outerTree.vertices, outerTree.nodes[0].box);
     windingKnown_ = false;
     pieces_.clear();
     pieces_.push_back(0);

@@ -104,7 +104,9 @@ TEST(CrossingBoundTest, NeverBelowTheEdgesALineMeets) {
                  static_cast<float>(std::round(Uniform(random, -20, 20) / grid) * grid)});
         }
         if (i % 3 == 0) outline.push_back(outline.back());
-        bound.Reset(outline);
+        Extents box = SegmentExtents(outline[0], outline[0]);
+        for (const PointF& v : outline) box = ExtentsUnion(box, SegmentExtents(v, v));
+        bound.Reset(outline, box);
         for (int j = 0; j < 50; ++j) {
             float x0 = static_cast<float>(std::round(Uniform(random, -60, 60) / grid) * grid);
             float y0 = static_cast<float>(std::round(Uniform(random, -30, 30) / grid) * grid);
