@@ -1,32 +1,31 @@
 #pragma once
 
 #include <cstdint>
-#include <string_view>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "geometry/Shape.h"
+#include "tests/geometry/OutlineFamilies.h"
 
-// The situations in which ShapesIntersect is timed. Every coordinate is a multiple of
-// 1/64 well inside the float range, so a double-based library sees exactly the same
-// polygons; both shapes have Position (0, 0) and current bounds.
-enum class Situation {
-    Crossing,     // two jagged discs whose outlines cross
-    Contained,    // a small jagged disc inside a large one, outlines apart
-    Interlocked,  // two combs with interleaved teeth: boxes overlap, outlines apart
-    Apart,        // two jagged discs whose boxes are apart
+// The situations in which ShapesIntersect is timed: a family of outline pairs
+// (tests/geometry/OutlineFamilies.h), turned by an angle.
+struct Situation {
+    shapes::OutlineFamily family;
+    double angle;      // radians
+    std::string name;  // the family's name, with the angle in hundredths when turned
 };
 
-inline constexpr Situation kSituations[] = {Situation::Crossing, Situation::Contained,
-                                            Situation::Interlocked, Situation::Apart};
+// Every situation of the benchmark: the four plain families, the combs turned by five
+// angles, the spirals and the two kinds of random stars.
+const std::vector<Situation>& Situations();
 
 // Vertex counts per shape.
 inline constexpr std::int32_t kVertexCounts[] = {4, 8, 16, 64, 256, 1024, 4096};
 
-std::string_view SituationName(Situation situation);
-
 // Whether the two shapes of the situation intersect, by construction.
-bool ExpectedVerdict(Situation situation);
+bool ExpectedVerdict(const Situation& situation);
 
 // The pair of simple polygons of `situation` with n vertices each (n a multiple of 4),
 // generated from a fixed seed, so every run times the same shapes.
-std::pair<shapes::Shape, shapes::Shape> MakeShapePair(Situation situation, std::int32_t n);
+std::pair<shapes::Shape, shapes::Shape> MakeShapePair(const Situation& situation, std::int32_t n);

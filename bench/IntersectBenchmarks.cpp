@@ -16,7 +16,7 @@ using namespace shapes;
 namespace {
 
 struct IntersectCase {
-    Situation situation;
+    const Situation* situation;
     std::int32_t n;
     Shape a;
     Shape b;
@@ -36,6 +36,7 @@ const std::vector<Implementation>& Implementations() {
         {"geos", [](const IntersectCase& c) { return c.libraries->GeosIntersects(); }},
         {"geos_prepared",
          [](const IntersectCase& c) { return c.libraries->GeosPreparedIntersects(); }},
+        {"cgal", [](const IntersectCase& c) { return c.libraries->CgalIntersects(); }},
     };
     return implementations;
 }
@@ -44,11 +45,11 @@ const std::vector<Implementation>& Implementations() {
 const std::vector<std::unique_ptr<IntersectCase>>& Cases() {
     static const std::vector<std::unique_ptr<IntersectCase>> cases = [] {
         std::vector<std::unique_ptr<IntersectCase>> built;
-        for (const Situation situation : kSituations) {
+        for (const Situation& situation : Situations()) {
             for (const std::int32_t n : kVertexCounts) {
                 auto [a, b] = MakeShapePair(situation, n);
                 auto c = std::make_unique<IntersectCase>(
-                    IntersectCase{situation, n, std::move(a), std::move(b), nullptr});
+                    IntersectCase{&situation, n, std::move(a), std::move(b), nullptr});
                 c->libraries = std::make_unique<LibraryPolygons>(c->a, c->b);
                 built.push_back(std::move(c));
             }
@@ -63,11 +64,13 @@ const std::vector<std::unique_ptr<IntersectCase>>& Cases() {
 bool VerifyIntersectVerdicts(std::ostream& out) {
     bool agree = true;
     for (const auto& c : Cases()) {
-        const bool expected = ExpectedVerdict(c->situation);
+        // No family has outlines that only touch, so CGAL's regularised answer is
+        // the closed one here too.
+        const bool expected = ExpectedVerdict(*c->situation);
         for (const Implementation& implementation : Implementations()) {
             const bool verdict = implementation.verdict(*c);
             if (verdict != expected) {
-                out << "verdict mismatch: " << SituationName(c->situation) << " n=" << c->n << " "
+                out << "verdict mismatch: " << c->situation->name << " n=" << c->n << " "
                     << implementation.name << " says " << verdict << ", expected " << expected
                     << "\n";
                 agree = false;
@@ -80,7 +83,7 @@ bool VerifyIntersectVerdicts(std::ostream& out) {
 void RegisterIntersectBenchmarks() {
     for (const auto& c : Cases()) {
         for (const Implementation& implementation : Implementations()) {
-            const std::string name = "intersect/" + std::string(SituationName(c->situation)) + "/" +
+            const std::string name = "intersect/" + c->situation->name + "/" +
                                      std::to_string(c->n) + "/" + implementation.name;
             const IntersectCase* shapes = c.get();
             const auto verdict = implementation.verdict;

@@ -3,7 +3,7 @@
 #include <ostream>
 
 // Checks, for every situation and vertex count, that ShapesIntersect, its definition,
-// Boost.Geometry, GEOS and prepared GEOS all give the verdict the situation was built
+// Boost.Geometry, GEOS, prepared GEOS and CGAL all give the verdict the situation was built
 // to have. Writes each disagreement to `out`; returns true when there is none.
 bool VerifyIntersectVerdicts(std::ostream& out);
 

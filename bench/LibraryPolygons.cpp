@@ -1,5 +1,8 @@
 #include "bench/LibraryPolygons.h"
 
+#include <CGAL/Boolean_set_operations_2.h>
+#include <CGAL/Exact_predicates_inexact_constructions_kernel.h>
+#include <CGAL/Polygon_2.h>
 #include <geos_c.h>
 
 #include <boost/geometry.hpp>
@@ -13,6 +16,8 @@ using namespace shapes;
 namespace bg = boost::geometry;
 using BoostPoint = bg::model::d2::point_xy<double>;
 using BoostPolygon = bg::model::polygon<BoostPoint>;
+using CgalKernel = CGAL::Exact_predicates_inexact_constructions_kernel;
+using CgalPolygon = CGAL::Polygon_2<CgalKernel>;
 
 namespace {
 
@@ -29,6 +34,17 @@ BoostPolygon ToBoost(const Shape& shape) {
         polygon.outer().emplace_back(v.x, v.y);
     }
     bg::correct(polygon);  // orientation as the polygon type declares it
+    return polygon;
+}
+
+CgalPolygon ToCgal(const Shape& shape) {
+    CgalPolygon polygon;
+    for (std::int32_t k = 0; k < UsedVertexCount(shape); ++k) {
+        const PointF v = AbsoluteVertex(shape, k);
+        polygon.push_back(CgalKernel::Point_2(v.x, v.y));
+    }
+    if (!polygon.is_simple()) Fail("CGAL needs simple polygons");
+    if (polygon.is_clockwise_oriented()) polygon.reverse_orientation();
     return polygon;
 }
 
@@ -56,6 +72,8 @@ bool GeosAnswer(char answer) {
 struct LibraryPolygons::Polygons {
     BoostPolygon boostA;
     BoostPolygon boostB;
+    CgalPolygon cgalA;
+    CgalPolygon cgalB;
     GEOSContextHandle_t context = nullptr;
     GEOSGeometry* geosA = nullptr;
     GEOSGeometry* geosB = nullptr;
@@ -65,6 +83,8 @@ LibraryPolygons::LibraryPolygons(const Shape& a, const Shape& b)
     : polygons_(std::make_unique<Polygons>()) {
     polygons_->boostA = ToBoost(a);
     polygons_->boostB = ToBoost(b);
+    polygons_->cgalA = ToCgal(a);
+    polygons_->cgalB = ToCgal(b);
     polygons_->context = GEOS_init_r();
     polygons_->geosA = ToGeos(polygons_->context, a);
     polygons_->geosB = ToGeos(polygons_->context, b);
@@ -78,6 +98,10 @@ LibraryPolygons::~LibraryPolygons() {
 
 bool LibraryPolygons::BoostIntersects() const {
     return bg::intersects(polygons_->boostA, polygons_->boostB);
+}
+
+bool LibraryPolygons::CgalIntersects() const {
+    return CGAL::do_intersect(polygons_->cgalA, polygons_->cgalB);
 }
 
 bool LibraryPolygons::GeosIntersects() const {

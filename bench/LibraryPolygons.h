@@ -20,6 +20,11 @@ public:
     // GEOSIntersects_r(a, b).
     bool GeosIntersects() const;
 
+    // CGAL::do_intersect(a, b) on Polygon_2 with the Epick kernel, both oriented
+    // counterclockwise beforehand. CGAL answers the regularised question: outlines that
+    // only touch may not count, so its verdict is checked only where none touch.
+    bool CgalIntersects() const;
+
     // GEOSPrepare_r(a), then GEOSPreparedIntersects_r(prepared a, b), then the prepared
     // geometry is destroyed: the cost of one drag step, where the shape changes every
     // time and no prepared index survives.

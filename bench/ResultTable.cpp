@@ -40,29 +40,49 @@ void TableReporter::PrintTables(std::ostream& out) const {
     };
     char line[256];
     out << "\nShapesIntersect against the fastest library, microseconds per call (median)\n";
-    std::snprintf(line, sizeof line, "%-12s %5s %10s %10s %10s %10s %10s %8s %12s\n", "situation",
-                  "n", "ours", "boost", "geos", "geos-prep", "fastest", "ratio", "definition");
+    std::snprintf(line, sizeof line, "%-16s %5s %10s %10s %10s %10s %10s %10s %8s %12s\n",
+                  "situation", "n", "ours", "boost", "geos", "geos-prep", "cgal", "fastest",
+                  "ratio", "definition");
     out << line;
-    for (const Situation situation : kSituations) {
+    const auto cell = [&time](const Situation& situation, std::int32_t n, const char* what) {
+        return time("intersect/" + situation.name + "/" + std::to_string(n) + "/" + what);
+    };
+    const auto fastestPeer = [&cell](const Situation& situation, std::int32_t n) {
+        double fastest = std::numeric_limits<double>::infinity();
+        for (const char* peer : {"boost", "geos", "geos_prepared", "cgal"}) {
+            const double t = cell(situation, n, peer);
+            if (t >= 0) fastest = std::min(fastest, t);
+        }
+        return fastest;
+    };
+    for (const Situation& situation : Situations()) {
         for (const std::int32_t n : kVertexCounts) {
-            const std::string prefix = "intersect/" + std::string(SituationName(situation)) + "/" +
-                                       std::to_string(n) + "/";
-            const double ours = time(prefix + "ours");
-            const double boost = time(prefix + "boost");
-            const double geos = time(prefix + "geos");
-            const double prepared = time(prefix + "geos_prepared");
-            double fastest = std::numeric_limits<double>::infinity();
-            for (const double t : {boost, geos, prepared}) {
-                if (t >= 0) fastest = std::min(fastest, t);
-            }
+            const double ours = cell(situation, n, "ours");
+            const double fastest = fastestPeer(situation, n);
             if (ours < 0 || fastest == std::numeric_limits<double>::infinity()) continue;
-            std::snprintf(line, sizeof line, "%-12s %5d %10s %10s %10s %10s %10s %8.3f %12s\n",
-                          std::string(SituationName(situation)).c_str(), n, Cell(ours).c_str(),
-                          Cell(boost).c_str(), Cell(geos).c_str(), Cell(prepared).c_str(),
-                          Cell(fastest).c_str(), ours / fastest,
-                          Cell(time(prefix + "definition")).c_str());
+            std::snprintf(line, sizeof line, "%-16s %5d %10s %10s %10s %10s %10s %10s %8.3f %12s\n",
+                          situation.name.c_str(), n, Cell(ours).c_str(),
+                          Cell(cell(situation, n, "boost")).c_str(),
+                          Cell(cell(situation, n, "geos")).c_str(),
+                          Cell(cell(situation, n, "geos_prepared")).c_str(),
+                          Cell(cell(situation, n, "cgal")).c_str(), Cell(fastest).c_str(),
+                          ours / fastest, Cell(cell(situation, n, "definition")).c_str());
             out << line;
         }
+    }
+
+    out << "\nGrowth of the time per call from n = 1024 to n = 4096\n";
+    std::snprintf(line, sizeof line, "%-16s %10s %14s\n", "situation", "ours", "fastest peer");
+    out << line;
+    for (const Situation& situation : Situations()) {
+        const double small = cell(situation, 1024, "ours");
+        const double large = cell(situation, 4096, "ours");
+        const double peerSmall = fastestPeer(situation, 1024);
+        const double peerLarge = fastestPeer(situation, 4096);
+        if (!(small > 0 && large > 0 && peerSmall > 0 && peerLarge > 0)) continue;
+        std::snprintf(line, sizeof line, "%-16s %10.2f %14.2f\n", situation.name.c_str(),
+                      large / small, peerLarge / peerSmall);
+        out << line;
     }
 
     // The budget of one step with its repaint, by vertex count per shape.

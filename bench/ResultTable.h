@@ -15,8 +15,9 @@ public:
     void ReportRuns(const std::vector<Run>& runs) override;
 
     // The intersection table: per situation and vertex count, each implementation's
-    // time and the ratio of ours to the fastest library's; then the drag-step table against
-    // the budget of a step: 100 us at 4 vertices per shape, 1 ms at 1,024.
+    // time and the ratio of ours to the fastest library's; the growth from 1024 to
+    // 4096 vertices, ours and the fastest library's; then the drag-step table against the
+    // budget of a step: 100 us at 4 vertices per shape, 1 ms at 1,024.
     void PrintTables(std::ostream& out) const;
 
 private:

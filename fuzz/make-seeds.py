@@ -7,7 +7,9 @@ LLVMFuzzerTestOneInput). Run it again after changing a layout; the fuzzers then 
 from inputs that still mean what their names say.
 """
 
+import math
 import pathlib
+import random
 import struct
 
 HERE = pathlib.Path(__file__).resolve().parent
@@ -68,6 +70,82 @@ def kernel_seed(a, b, probe=(0, 0), segments=((0, 0), (10, 10), (0, 10), (10, 0)
     return out
 
 
+# ---- outline families (small versions of tests/geometry/OutlineFamilies.cpp) ---------
+
+
+def snap(v):
+    return round(v * 64) / 64
+
+
+def turned(outlines, angle):
+    """Turns the outlines together about the middle of their box, snapped to 1/64."""
+    xs = [x for o in outlines for x, _ in o]
+    ys = [y for o in outlines for _, y in o]
+    cx, cy = round((min(xs) + max(xs)) / 2), round((min(ys) + max(ys)) / 2)
+    c, s = math.cos(angle), math.sin(angle)
+    return [[(snap(cx + c * (x - cx) - s * (y - cy)), snap(cy + s * (x - cx) + c * (y - cy)))
+             for x, y in o] for o in outlines]
+
+
+def comb(teeth, down, rng):
+    """Teeth on a pitch of 16 pixels, 6 wide, about 64 long, from a spine 8 thick; the
+    mirrored comb is shifted half a pitch so that its teeth stand in the other's gaps."""
+    offset = 0 if down else 8
+    left = [offset + 16 * i + rng.uniform(-0.5, 0.5) for i in range(teeth)]
+    right = [offset + 16 * i + 6 + rng.uniform(-0.5, 0.5) for i in range(teeth)]
+    tip = [72 + rng.uniform(-8, 8) for _ in range(teeth)]
+    y = (lambda d: d) if down else (lambda d: 112 - d)
+    v = [(left[0], y(0)), (right[-1], y(0))]
+    for i in reversed(range(teeth)):
+        if i < teeth - 1:
+            v.append((right[i], y(8)))
+        v += [(right[i], y(tip[i])), (left[i], y(tip[i]))]
+        if i > 0:
+            v.append((left[i], y(8)))
+    return v
+
+
+def spiral_band(side, turns, turned_by):
+    """A band 5 wide along r = 20 + 16 turns; turned by half a turn, the same band lies 3
+    pixels from it on either side."""
+    def at(k, offset):
+        phi = 2 * math.pi * turns * k / (side - 1)
+        r = 20 + 16 * phi / (2 * math.pi) + offset
+        return (r * math.cos(phi + turned_by), r * math.sin(phi + turned_by))
+    return [at(k, 5) for k in range(side)] + [at(k, 0) for k in reversed(range(side))]
+
+
+def star(n, cx, cy, lo, towards, cone, rng):
+    """n vertices at increasing angles, radii in [lo, 1] x 256, held to 0.72 x 256 within 75
+    degrees of `towards` when `cone`."""
+    v = []
+    for k in range(n):
+        angle = 2 * math.pi * (k + rng.uniform(-0.4, 0.4)) / n
+        off = math.remainder(angle - towards, 2 * math.pi)
+        hi = 0.72 if cone and abs(off) < math.radians(75) else 1.0
+        r = 256 * rng.uniform(lo, hi)
+        v.append((cx + r * math.cos(angle), cy + r * math.sin(angle)))
+    return v
+
+
+def family_seed(outlines, scale=1.0):
+    a, b = ([(x * scale, y * scale) for x, y in o] for o in outlines)
+    return kernel_seed((a,), (b,), probe=a[0])
+
+
+RNG = random.Random(12)
+FAMILIES = {
+    "combs-turned-0.35": family_seed(turned([comb(8, True, RNG), comb(8, False, RNG)], 0.35)),
+    "combs-turned-0.785": family_seed(turned([comb(12, True, RNG), comb(12, False, RNG)], 0.785)),
+    "combs-turned-1.57": family_seed(turned([comb(6, True, RNG), comb(6, False, RNG)], math.pi / 2)),
+    "combs-shrunk": family_seed(turned([comb(6, True, RNG), comb(6, False, RNG)], 1.2), 2 ** -10),
+    "spirals": family_seed(turned([spiral_band(48, 1.5, 0), spiral_band(48, 1.5, math.pi)], 0)),
+    "stars-apart": family_seed(turned([star(60, 0, 0, 0.3, math.pi / 4, True, RNG),
+                                       star(60, 294.4, 294.4, 0.3, -3 * math.pi / 4, True, RNG)], 0)),
+    "stars-crossing": family_seed(turned([star(40, 0, 0, 0.55, 0, False, RNG),
+                                          star(40, 128, 0, 0.55, 0, False, RNG)], 0)),
+}
+
 SQUARE = [(10, 10), (100, 10), (100, 100), (10, 100)]
 TRIANGLE = [(50, 50), (200, 10), (30, 10)]
 NAN = float("nan")
@@ -93,6 +171,14 @@ KERNEL = {
     "repeated-vertex": kernel_seed(([(20, 20), (20, 20)],), (TRIANGLE,), count=2, entered=(60, 60)),
     "straight-on": kernel_seed(([(0, 0), (100, 0)],), (TRIANGLE,), count=2, entered=(200, 8)),
     "angle-guard": kernel_seed((SQUARE,), (TRIANGLE,), angle=(-2, 0.001)),
+    **FAMILIES,
+    # Found by the fuzzer: a vertex a few 1e-39 beside a nearly vertical edge, which turns
+    # by just over half a turn seen from it. Kept as its bytes.
+    "half-turn-edge": bytes.fromhex(
+        "04302a000000000000003060ffffff26ff00275d00003a60000000000058603200603c00df002e3500"
+        "60320030303a3a300100002e3a3a300064003a6064006064003a606400000e00300000303a3a300001"
+        "35350031000000003030600d8d8d8d8d8d640000312b01030003ffffffff0060dd00000000003030608d"
+        "8d8d898d8d8d8d8d8d8d8d8d8d640000312b0184000300600000309a00600000303001616161616161"),
 }
 
 # ---- editor layout --------------------------------------------------------------------

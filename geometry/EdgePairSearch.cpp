@@ -1,41 +1,27 @@
 #include "geometry/EdgePairSearch.h"
 
-#include <vector>
+#include <algorithm>
+#include <cmath>
 
+#include "geometry/SegmentExtents.h"
 #include "geometry/ShapesIntersect.h"
 
 namespace shapes {
 
-// Why skipping pairs cannot change the answer: SegmentsIntersect first compares the
-// extents of its two segments and returns false when they lie strictly apart on an
-// axis. A node's box contains the extents of all of its edges, so when two boxes lie
-// strictly apart, every pair of edges under them would be refused by that first test.
-// The pairs that remain are handed to SegmentsIntersect itself, and since "some pair
-// intersects" does not depend on the order in which pairs are tried, the result is the
-// one the full double loop gives.
-
 namespace {
 
-struct Edge {
-    PointF p;
-    PointF q;
-};
-
-Edge EdgeAt(const OutlineTree& tree, std::int32_t k) {
-    const auto n = static_cast<std::int32_t>(tree.vertices.size());
-    return {tree.vertices[static_cast<std::size_t>(k)],
-            tree.vertices[static_cast<std::size_t>(k + 1 == n ? 0 : k + 1)]};
-}
-
-// The extents of SegmentsIntersect's first test: the same choices of the smaller and
-// the larger end, so that BoxesOverlap on two of them repeats that test exactly.
-OutlineBox EdgeBox(const Edge& e) {
-    return {e.p.x < e.q.x ? e.p.x : e.q.x, e.p.y < e.q.y ? e.p.y : e.q.y,
-            e.p.x > e.q.x ? e.p.x : e.q.x, e.p.y > e.q.y ? e.p.y : e.q.y};
-}
+// Lemma 6: the rounding distance is this fraction of the joint width plus height ...
+constexpr double kRoundingDistanceShare = 0x1p-22;
+// ... plus this, which is above every absolute rounding error of a float difference.
+constexpr double kRoundingDistanceFloor = 0x1p-140;
+// Lemma 7: pairs are certified apart by this many rounding distances, so that the double
+// rounding of the certificate stays far inside the one distance needed ...
+constexpr double kCertifiedDistances = 2;
+// ... and only from a line this fraction of the joint width plus height long.
+constexpr double kShortestCertifyingEdge = 0x1p-20;
 
 // The extents of every edge of one outline, one array per side, so that one edge's
-// test against all of them runs four edges wide. Kept from call to call.
+// test against a run of them runs four edges wide. Kept from call to call.
 struct EdgeExtents {
     std::vector<float> minX;
     std::vector<float> minY;
@@ -53,7 +39,8 @@ void CollectExtents(const OutlineTree& tree, EdgeExtents& extents) {
     for (std::vector<float>* side : {&extents.minX, &extents.minY, &extents.maxX, &extents.maxY})
         side->resize(n);
     for (std::size_t k = 0; k < n; ++k) {
-        const OutlineBox box = EdgeBox(EdgeAt(tree, static_cast<std::int32_t>(k)));
+        const Extents box =
+            SegmentExtents(tree.vertices[k], EdgeEnd(tree, static_cast<std::int32_t>(k)));
         extents.minX[k] = box.minX;
         extents.minY[k] = box.minY;
         extents.maxX[k] = box.maxX;
@@ -61,9 +48,9 @@ void CollectExtents(const OutlineTree& tree, EdgeExtents& extents) {
     }
 }
 
-// How many of the n extents touch or overlap `box` (BoxesOverlap, counted without
+// How many of the n extents touch or overlap `box` (ExtentsOverlap, counted without
 // branches).
-std::int32_t CountOverlaps(const OutlineBox& box, std::size_t n, const float* __restrict minX,
+std::int32_t CountOverlaps(const Extents& box, std::size_t n, const float* __restrict minX,
                            const float* __restrict minY, const float* __restrict maxX,
                            const float* __restrict maxY) {
     std::int32_t count = 0;
@@ -74,81 +61,143 @@ std::int32_t CountOverlaps(const OutlineBox& box, std::size_t n, const float* __
     return count;
 }
 
-// Whether edge e meets one of the edges first .. first + count - 1 of outline b: tried
-// against all of their extents at once, and only the pairs whose extents touch go on to
-// SegmentsIntersect, which would refuse the others first.
-bool EdgeMeetsRun(const Edge& e, const OutlineBox& boxE, const OutlineTree& b,
-                  const EdgeExtents& extentsB, std::size_t first, std::size_t count) {
-    const float* minX = extentsB.minX.data() + first;
-    const float* minY = extentsB.minY.data() + first;
-    const float* maxX = extentsB.maxX.data() + first;
-    const float* maxY = extentsB.maxY.data() + first;
-    if (CountOverlaps(boxE, count, minX, minY, maxX, maxY) == 0) {
-        return false;
-    }
-    for (std::size_t j = 0; j < count; ++j) {
-        if (!BoxesOverlap(boxE, {minX[j], minY[j], maxX[j], maxY[j]})) continue;
-        const Edge f = EdgeAt(b, static_cast<std::int32_t>(first + j));
-        if (SegmentsIntersect(e.p, e.q, f.p, f.q)) {
-            return true;
-        }
-    }
-    return false;
+// True when the boxes are apart by at most `margin` on both axes, in double.
+bool Within(const Extents& p, const Extents& r, double margin) {
+    return !(double{r.maxX} + margin < p.minX) && !(double{p.maxX} + margin < r.minX) &&
+           !(double{r.maxY} + margin < p.minY) && !(double{p.maxY} + margin < r.minY);
 }
 
-bool LeavesMeet(const OutlineTree& a, const OutlineNode& leafA, const OutlineTree& b,
-                const OutlineNode& leafB, const EdgeExtents& extentsB) {
-    for (std::int32_t i = leafA.firstEdge; i < leafA.firstEdge + leafA.edgeCount; ++i) {
-        const Edge e = EdgeAt(a, i);
-        const OutlineBox boxE = EdgeBox(e);
-        if (BoxesOverlap(boxE, leafB.box) &&
-            EdgeMeetsRun(e, boxE, b, extentsB, static_cast<std::size_t>(leafB.firstEdge),
-                         static_cast<std::size_t>(leafB.edgeCount))) {
-            return true;
-        }
-    }
-    return false;
+// Lemma 7: true when r and s lie on one side of the line through p and q, both farther
+// than `margin` from it, the line being at least `shortest` long.
+bool OneSideBeyond(const PointF& p, const PointF& q, const PointF& r, const PointF& s,
+                   double margin, double shortest) {
+    const double dx = double{q.x} - double{p.x};
+    const double dy = double{q.y} - double{p.y};
+    const double length2 = dx * dx + dy * dy;
+    if (!(length2 >= shortest * shortest)) return false;
+    const double hr = dx * (double{r.y} - double{p.y}) - dy * (double{r.x} - double{p.x});
+    const double hs = dx * (double{s.y} - double{p.y}) - dy * (double{s.x} - double{p.x});
+    const double least = std::min(std::fabs(hr), std::fabs(hs));
+    return ((hr > 0 && hs > 0) || (hr < 0 && hs < 0)) && least * least > margin * margin * length2;
 }
 
-bool NodesMeet(const OutlineTree& a, std::int32_t ia, const OutlineTree& b, std::int32_t ib,
-               const EdgeExtents& extentsB) {
-    const OutlineNode& na = a.nodes[static_cast<std::size_t>(ia)];
-    const OutlineNode& nb = b.nodes[static_cast<std::size_t>(ib)];
-    if (!BoxesOverlap(na.box, nb.box)) {
+// The width plus the height of the box around both outlines' vertices.
+double JointSpan(const OutlineTree& a, const OutlineTree& b) {
+    const Extents both = ExtentsUnion(a.nodes[0].box, b.nodes[0].box);
+    return (double{both.maxX} - double{both.minX}) + (double{both.maxY} - double{both.minY});
+}
+
+struct Search {
+    const OutlineTree& a;
+    const OutlineTree& b;
+    const EdgeExtents& extentsB;
+    NearEdges& near;
+    bool stopAtMeeting;
+    double margin;    // kCertifiedDistances rounding distances
+    double shortest;  // kShortestCertifyingEdge of the joint width plus height
+    bool met = false;
+
+    bool CertainlyApart(const PointF& p, const PointF& q, const PointF& r, const PointF& s) const {
+        return OneSideBeyond(p, q, r, s, margin, shortest) ||
+               OneSideBeyond(r, s, p, q, margin, shortest);
+    }
+
+    // Every pair of an edge of leafA and an edge of leafB whose boxes lie within the
+    // margin: SegmentsIntersect where the extents touch, the certificate or the marks.
+    bool LeavesMeet(const OutlineNode& leafA, const OutlineNode& leafB) {
+        const auto firstB = static_cast<std::size_t>(leafB.firstEdge);
+        const auto countB = static_cast<std::size_t>(leafB.edgeCount);
+        for (std::int32_t i = leafA.firstEdge; i < leafA.firstEdge + leafA.edgeCount; ++i) {
+            const PointF& p = a.vertices[static_cast<std::size_t>(i)];
+            const PointF q = EdgeEnd(a, i);
+            const Extents boxE = SegmentExtents(p, q);
+            if (!Within(boxE, leafB.box, margin)) continue;
+            for (std::size_t j = firstB; j < firstB + countB; ++j) {
+                const Extents boxF{extentsB.minX[j], extentsB.minY[j], extentsB.maxX[j],
+                                   extentsB.maxY[j]};
+                if (!Within(boxE, boxF, margin)) continue;
+                const PointF& r = b.vertices[j];
+                const PointF s = EdgeEnd(b, static_cast<std::int32_t>(j));
+                if (ExtentsOverlap(boxE, boxF) && SegmentsIntersect(p, q, r, s)) {
+                    met = true;
+                    if (stopAtMeeting) return true;
+                }
+                std::uint8_t& nearE = near.a[static_cast<std::size_t>(i)];
+                std::uint8_t& nearF = near.b[j];
+                if (!(nearE & nearF) && !CertainlyApart(p, q, r, s)) {
+                    nearE = 1;
+                    nearF = 1;
+                }
+            }
+        }
         return false;
     }
-    const bool leafA = na.secondChild < 0;
-    const bool leafB = nb.secondChild < 0;
-    if (leafA && leafB) {
-        return LeavesMeet(a, na, b, nb, extentsB);
+
+    bool NodesMeet(std::int32_t ia, std::int32_t ib) {
+        const OutlineNode& na = a.nodes[static_cast<std::size_t>(ia)];
+        const OutlineNode& nb = b.nodes[static_cast<std::size_t>(ib)];
+        if (!Within(na.box, nb.box, margin)) {
+            return false;
+        }
+        const bool leafA = na.secondChild < 0;
+        const bool leafB = nb.secondChild < 0;
+        if (leafA && leafB) {
+            return LeavesMeet(na, nb);
+        }
+        // Split the node with more edges, so both sides shrink at a similar pace.
+        if (leafB || (!leafA && na.edgeCount >= nb.edgeCount)) {
+            return NodesMeet(ia + 1, ib) || NodesMeet(na.secondChild, ib);
+        }
+        return NodesMeet(ia, ib + 1) || NodesMeet(ia, nb.secondChild);
     }
-    // Split the node with more edges, so both sides shrink at a similar pace.
-    if (leafB || (!leafA && na.edgeCount >= nb.edgeCount)) {
-        return NodesMeet(a, ia + 1, b, ib, extentsB) ||
-               NodesMeet(a, na.secondChild, b, ib, extentsB);
-    }
-    return NodesMeet(a, ia, b, ib + 1, extentsB) || NodesMeet(a, ia, b, nb.secondChild, extentsB);
-}
+};
 
 }  // namespace
 
-bool AnyEdgePairIntersects(const OutlineTree& a, const OutlineTree& b) {
+double RoundingDistance(const OutlineTree& a, const OutlineTree& b) {
+    return kRoundingDistanceShare * JointSpan(a, b) + kRoundingDistanceFloor;
+}
+
+bool SearchEdgePairs(const OutlineTree& a, const OutlineTree& b, NearEdges& near, PairSearch mode) {
+    near.a.assign(a.vertices.size(), 0);
+    near.b.assign(b.vertices.size(), 0);
     if (a.nodes.empty() || b.nodes.empty()) {
         return false;
     }
     EdgeExtents& extents = ThreadExtents();
     CollectExtents(b, extents);
-    return NodesMeet(a, 0, b, 0, extents);
+    Search search{a,
+                  b,
+                  extents,
+                  near,
+                  mode == PairSearch::UntilFirstMeeting,
+                  kCertifiedDistances * RoundingDistance(a, b),
+                  kShortestCertifyingEdge * JointSpan(a, b)};
+    search.NodesMeet(0, 0);
+    return search.met;
 }
 
 bool AnyEdgePairIntersectsByEveryPair(const OutlineTree& a, const OutlineTree& b) {
     EdgeExtents& extents = ThreadExtents();
     CollectExtents(b, extents);
     const auto na = static_cast<std::int32_t>(a.vertices.size());
+    const std::size_t nb = b.vertices.size();
     for (std::int32_t i = 0; i < na; ++i) {
-        const Edge e = EdgeAt(a, i);
-        if (EdgeMeetsRun(e, EdgeBox(e), b, extents, 0, b.vertices.size())) {
-            return true;
+        const PointF& p = a.vertices[static_cast<std::size_t>(i)];
+        const PointF q = EdgeEnd(a, i);
+        const Extents boxE = SegmentExtents(p, q);
+        // Most edges of a small outline miss every edge of the other: one pass of
+        // branchless counts spares the loop below for them.
+        if (CountOverlaps(boxE, nb, extents.minX.data(), extents.minY.data(), extents.maxX.data(),
+                          extents.maxY.data()) == 0) {
+            continue;
+        }
+        for (std::size_t j = 0; j < nb; ++j) {
+            const Extents boxF{extents.minX[j], extents.minY[j], extents.maxX[j], extents.maxY[j]};
+            if (ExtentsOverlap(boxE, boxF) &&
+                SegmentsIntersect(p, q, b.vertices[j], EdgeEnd(b, static_cast<std::int32_t>(j)))) {
+                return true;
+            }
         }
     }
     return false;

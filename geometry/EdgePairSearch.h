@@ -1,16 +1,38 @@
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
 #include "geometry/OutlineTree.h"
 
 namespace shapes {
 
+// Per edge of each outline, 1 where the edge may come within the rounding distance of
+// the other outline (docs/intersection-argument.md, Lemma 7), 0 where it certainly does
+// not. An edge's neighbouring vertices are proven only where both of its edges are 0.
+struct NearEdges {
+    std::vector<std::uint8_t> a;
+    std::vector<std::uint8_t> b;
+};
+
+// The rounding distance of Lemma 6 for points of one outline seen from the other:
+// 2^-22 times the width plus the height of the box around both outlines, plus 2^-140.
+double RoundingDistance(const OutlineTree& a, const OutlineTree& b);
+
+enum class PairSearch {
+    UntilFirstMeeting,  // stop at the first intersecting pair; the marks are then partial
+    Complete,           // visit every near pair, so that the marks are complete
+};
+
 // True when some edge of `a` and some edge of `b` intersect by SegmentsIntersect: the
-// same answer as calling it on all na x nb pairs, found by visiting only the pairs whose
-// boxes touch or overlap. Both trees must be built (BuildOutlineTree).
-bool AnyEdgePairIntersects(const OutlineTree& a, const OutlineTree& b);
+// answer of calling it on all na x nb pairs, found by visiting only the pairs whose boxes
+// touch or overlap (Lemma 1). Also sets `near` (resized and cleared here): each pair whose
+// boxes lie within twice the rounding distance is certified apart or marks both edges.
+// Both trees must be built (BuildOutlineTree).
+bool SearchEdgePairs(const OutlineTree& a, const OutlineTree& b, NearEdges& near, PairSearch mode);
 
 // The same answer from every pair in turn, for outlines too small to pay for the trees:
-// needs only the vertices of both (CollectOutlineVertices).
+// needs only the vertices of both (CollectOutlineVertices). Sets no marks.
 bool AnyEdgePairIntersectsByEveryPair(const OutlineTree& a, const OutlineTree& b);
 
 }  // namespace shapes

@@ -1,69 +1,79 @@
 #include "geometry/OutlineTree.h"
 
 #include <cmath>
+#include <vector>
+
+#include "geometry/PlainEdgeReach.h"
 
 namespace shapes {
 
 namespace {
-
-OutlineBox PointBox(const PointF& p) { return {p.x, p.y, p.x, p.y}; }
-
-void Include(OutlineBox& box, const PointF& p) {
-    if (p.x < box.minX) box.minX = p.x;
-    if (p.y < box.minY) box.minY = p.y;
-    if (p.x > box.maxX) box.maxX = p.x;
-    if (p.y > box.maxY) box.maxY = p.y;
-}
-
-OutlineBox Union(const OutlineBox& p, const OutlineBox& r) {
-    return {p.minX < r.minX ? p.minX : r.minX, p.minY < r.minY ? p.minY : r.minY,
-            p.maxX > r.maxX ? p.maxX : r.maxX, p.maxY > r.maxY ? p.maxY : r.maxY};
-}
 
 bool Usable(const PointF& p) {
     return std::fabs(p.x) <= kOutlineTreeCoordinateLimit &&
            std::fabs(p.y) <= kOutlineTreeCoordinateLimit;  // false for NaN too
 }
 
-// Appends the subtree over edges first .. first + count - 1 and returns its index.
-std::int32_t BuildNode(OutlineTree& tree, std::int32_t first, std::int32_t count) {
+// Appends the subtree over edges first .. first + count - 1 and returns its index;
+// overhang[k] is PlainEdgeOverhang of edge k.
+std::int32_t BuildNode(OutlineTree& tree, const double* overhang, std::int32_t first,
+                       std::int32_t count) {
     const auto index = static_cast<std::int32_t>(tree.nodes.size());
-    tree.nodes.push_back({{}, first, count, -1});
+    tree.nodes.push_back({{}, {}, first, count, -1});
     if (count <= kOutlineLeafEdges) {
-        const auto n = static_cast<std::int32_t>(tree.vertices.size());
-        OutlineBox box = PointBox(tree.vertices[static_cast<std::size_t>(first)]);
-        for (std::int32_t k = first + 1; k <= first + count; ++k) {
-            Include(box, tree.vertices[static_cast<std::size_t>(k % n)]);
+        // The union of the edges' extents is the box of their end points.
+        const PointF& start = tree.vertices[static_cast<std::size_t>(first)];
+        Extents box = SegmentExtents(start, start);
+        double most = 0;
+        for (std::int32_t k = first; k < first + count; ++k) {
+            box = ExtentsUnion(box, SegmentExtents(EdgeEnd(tree, k), EdgeEnd(tree, k)));
+            most = most > overhang[k] ? most : overhang[k];
         }
         tree.nodes[static_cast<std::size_t>(index)].box = box;
+        tree.nodes[static_cast<std::size_t>(index)].reach = PlainEdgeReach(box, most);
         return index;
     }
     const std::int32_t half = count / 2;
-    const std::int32_t firstChild = BuildNode(tree, first, half);
-    const std::int32_t secondChild = BuildNode(tree, first + half, count - half);
+    const std::int32_t firstChild = BuildNode(tree, overhang, first, half);
+    const std::int32_t secondChild = BuildNode(tree, overhang, first + half, count - half);
     OutlineNode& node = tree.nodes[static_cast<std::size_t>(index)];
+    const OutlineNode& one = tree.nodes[static_cast<std::size_t>(firstChild)];
+    const OutlineNode& two = tree.nodes[static_cast<std::size_t>(secondChild)];
     node.secondChild = secondChild;
-    node.box = Union(tree.nodes[static_cast<std::size_t>(firstChild)].box,
-                     tree.nodes[static_cast<std::size_t>(secondChild)].box);
+    node.box = ExtentsUnion(one.box, two.box);
+    node.reach = ExtentsUnion(one.reach, two.reach);
     return index;
+}
+
+std::vector<double>& ThreadOverhangs() {
+    thread_local std::vector<double> overhangs;
+    return overhangs;
 }
 
 }  // namespace
 
 bool CollectOutlineVertices(const Shape& shape, OutlineTree& tree) {
-    tree.vertices.clear();
     tree.nodes.clear();
     const std::int32_t n = UsedVertexCount(shape);
     if (n < 3) {
+        tree.vertices.clear();
         return false;
     }
+    tree.vertices.resize(static_cast<std::size_t>(n));
+    const PointF position = shape.Position;
+    const PointF* relative = shape.Vertices.data();
+    PointF* absolute = tree.vertices.data();
+    bool usable = true;
     for (std::int32_t k = 0; k < n; ++k) {
-        const PointF v = AbsoluteVertex(shape, k);
-        if (!Usable(v)) {
-            tree.vertices.clear();
-            return false;
-        }
-        tree.vertices.push_back(v);
+        // AbsoluteVertex, written out so that the loop runs without calls.
+        const PointF v{static_cast<float>(double{position.x} + double{relative[k].x}),
+                       static_cast<float>(double{position.y} + double{relative[k].y})};
+        usable = usable & Usable(v);
+        absolute[k] = v;
+    }
+    if (!usable) {
+        tree.vertices.clear();
+        return false;
     }
     return true;
 }
@@ -72,7 +82,29 @@ bool BuildOutlineTree(const Shape& shape, OutlineTree& tree) {
     if (!CollectOutlineVertices(shape, tree)) {
         return false;
     }
-    BuildNode(tree, 0, static_cast<std::int32_t>(tree.vertices.size()));
+    const auto n = static_cast<std::size_t>(tree.vertices.size());
+    std::vector<double>& overhangs = ThreadOverhangs();
+    overhangs.resize(n);
+    tree.discX.resize(n);
+    tree.discY.resize(n);
+    tree.discRadius2.resize(n);
+    const PointF* v = tree.vertices.data();
+    double* overhang = overhangs.data();
+    double* discX = tree.discX.data();
+    double* discY = tree.discY.data();
+    double* discRadius2 = tree.discRadius2.data();
+    const auto edge = [&](std::size_t k, const PointF& from, const PointF& to) {
+        overhang[k] = PlainEdgeOverhang(from, to);
+        const PlainEdgeDisc disc = PlainEdgeDiscOf(from, to);
+        discX[k] = disc.x;
+        discY[k] = disc.y;
+        discRadius2[k] = disc.radius2;
+    };
+    // The closing edge apart, so that the loop over the others runs several edges wide.
+    for (std::size_t k = 0; k + 1 < n; ++k) edge(k, v[k], v[k + 1]);
+    edge(n - 1, v[n - 1], v[0]);
+    tree.nodes.reserve(4 * n / kOutlineLeafEdges + 2);
+    BuildNode(tree, overhangs.data(), 0, static_cast<std::int32_t>(n));
     return true;
 }
 

@@ -1,73 +1,73 @@
 #include "geometry/ShapesIntersect.h"
 
-#include "geometry/PointInShape.h"
+#include <cstdint>
+
+#include "geometry/EdgePairSearch.h"
+#include "geometry/OutlineTree.h"
+#include "geometry/VertexContainment.h"
 
 namespace shapes {
 
+// ShapesIntersectDefinition is an "or" of pure tests (an edge pair meets, a vertex of a
+// is in b, a vertex of b is in a), so any order of evaluation and any way of finding a
+// true term gives its answer, as long as no term is decided differently. Here:
+//  - the count and box tests are the definition's own;
+//  - the edge pairs are searched through box hierarchies (Lemma 1 of
+//    docs/intersection-argument.md says why the skipped pairs are all false);
+//  - each vertex test is proven where Lemmas 2 to 10 allow, and decided by PointInShape
+//    itself where they do not.
+// Small shapes skip the trees: every edge pair is tried, skipping only pairs whose
+// extents lie apart, and every vertex is proven from every edge. Shapes with a
+// coordinate that is not finite or very large get the definition.
+
 namespace {
 
-float Smaller(float u, float v) { return u < v ? u : v; }
-float Larger(float u, float v) { return u > v ? u : v; }
+// Up to this many edge pairs (32 x 32), trying every pair and every edge costs less than
+// building and walking the trees.
+constexpr std::int64_t kEveryPairLimit = 1024;
 
-// True when r and s lie strictly on the same side of the line through p and q.
-bool StrictlyOneSide(const PointF& p, const PointF& q, const PointF& r, const PointF& s) {
-    const PointF direction = SubtractPoints(q, p);
-    const float d1 = CrossProduct(SubtractPoints(r, p), direction);
-    const float d2 = CrossProduct(SubtractPoints(s, p), direction);
-    return static_cast<float>(double{d1} * double{d2}) > 0.0f;
-}
+// Holds storage only: every call rebuilds everything from scratch, so nothing of one
+// call's shapes reaches the next; keeping the capacity spares allocations per call.
+struct Scratch {
+    OutlineTree a;
+    OutlineTree b;
+    NearEdges near;
+    VertexContainment containment;
+};
 
-// True when some vertex of `inner` lies inside or on `outer`.
-bool AnyVertexInside(const Shape& inner, const Shape& outer) {
-    const std::int32_t n = UsedVertexCount(inner);
-    for (std::int32_t i = 0; i < n; ++i) {
-        if (PointInShape(AbsoluteVertex(inner, i), outer)) {
-            return true;
-        }
-    }
-    return false;
+Scratch& ThreadScratch() {
+    thread_local Scratch scratch;
+    return scratch;
 }
 
 }  // namespace
 
-bool SegmentsIntersect(const PointF& p, const PointF& q, const PointF& r, const PointF& s) {
-    // Extents touch or overlap, compared strictly so that touching passes.
-    if (Larger(r.x, s.x) < Smaller(p.x, q.x)) return false;
-    if (Larger(p.x, q.x) < Smaller(r.x, s.x)) return false;
-    if (Larger(r.y, s.y) < Smaller(p.y, q.y)) return false;
-    if (Larger(p.y, q.y) < Smaller(r.y, s.y)) return false;
+bool ShapesIntersect(const Shape& a, const Shape& b) {
+    if (UsedVertexCount(a) < 3) return false;
+    if (UsedVertexCount(b) < 3) return false;
 
-    // An end exactly on the other line gives a zero product and never rejects.
-    if (StrictlyOneSide(p, q, r, s)) return false;
-    if (StrictlyOneSide(r, s, p, q)) return false;
-    return true;
-}
-
-bool ShapesIntersectDefinition(const Shape& a, const Shape& b) {
-    const std::int32_t na = UsedVertexCount(a);
-    const std::int32_t nb = UsedVertexCount(b);
-    if (na < 3) return false;
-    if (nb < 3) return false;
-
-    // Closed box test on the stored bounds.
     if (b.BoundsMax.x < a.BoundsMin.x) return false;
     if (a.BoundsMax.x < b.BoundsMin.x) return false;
     if (b.BoundsMax.y < a.BoundsMin.y) return false;
     if (a.BoundsMax.y < b.BoundsMin.y) return false;
 
-    // Outlines meet or cross.
-    for (std::int32_t i = 0; i < na; ++i) {
-        const PointF p = AbsoluteVertex(a, i);
-        const PointF q = AbsoluteVertex(a, (i + 1) % na);
-        for (std::int32_t j = 0; j < nb; ++j) {
-            if (SegmentsIntersect(p, q, AbsoluteVertex(b, j), AbsoluteVertex(b, (j + 1) % nb))) {
-                return true;
-            }
+    Scratch& scratch = ThreadScratch();
+    if (std::int64_t{UsedVertexCount(a)} * UsedVertexCount(b) <= kEveryPairLimit) {
+        if (!CollectOutlineVertices(a, scratch.a) || !CollectOutlineVertices(b, scratch.b)) {
+            return ShapesIntersectDefinition(a, b);
         }
+        return AnyEdgePairIntersectsByEveryPair(scratch.a, scratch.b) ||
+               AnyVertexInsideByEveryEdge(scratch.a, b, scratch.b) ||
+               AnyVertexInsideByEveryEdge(scratch.b, a, scratch.a);
     }
-
-    // Outlines apart: one shape may still lie wholly inside the other.
-    return AnyVertexInside(a, b) || AnyVertexInside(b, a);
+    if (!BuildOutlineTree(a, scratch.a) || !BuildOutlineTree(b, scratch.b)) {
+        return ShapesIntersectDefinition(a, b);
+    }
+    if (SearchEdgePairs(scratch.a, scratch.b, scratch.near, PairSearch::UntilFirstMeeting)) {
+        return true;
+    }
+    return scratch.containment.AnyVertexInside(scratch.a, scratch.near.a, b, scratch.b) ||
+           scratch.containment.AnyVertexInside(scratch.b, scratch.near.b, a, scratch.a);
 }
 
 }  // namespace shapes

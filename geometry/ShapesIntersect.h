@@ -16,8 +16,9 @@ bool SegmentsIntersect(const PointF& p, const PointF& q, const PointF& r, const 
 // counts), or one lies wholly inside the other (by PointInShape, nonzero winding).
 // A shape of fewer than three vertices intersects nothing. Trusts both stored
 // bounding boxes, so both must be current (UpdateBounds) for a geometric answer.
-// Returns exactly what ShapesIntersectDefinition returns, on every input, in time
-// close to linear in the vertex counts for outlines that are apart or cross.
+// Returns exactly what ShapesIntersectDefinition returns, on every input (the argument
+// is docs/intersection-argument.md); close to linear in the vertex counts for outlines
+// that are apart or cross, more for outlines that run within a hair of each other.
 bool ShapesIntersect(const Shape& a, const Shape& b);
 
 // The defining procedure of ShapesIntersect, step by step: the two vertex counts, the

@@ -10,7 +10,7 @@ packages=(
   # window toolkit and the Japanese captions
   qt6-base-dev libgl-dev fonts-ipafont-gothic
   # tests and benchmarks
-  googletest libgtest-dev libgmock-dev libbenchmark-dev libboost-dev libgeos-dev
+  googletest libgtest-dev libgmock-dev libbenchmark-dev libboost-dev libgeos-dev libcgal-dev
   # sanitizers and fuzzing
   clang libclang-rt-14-dev
   # the real window under a virtual display, screenshots

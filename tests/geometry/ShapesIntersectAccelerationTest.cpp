@@ -13,10 +13,12 @@
 #include <string>
 #include <vector>
 
+#include "geometry/EdgePairSearch.h"
 #include "geometry/Geometry.h"
 #include "geometry/OutlineTree.h"
-#include "geometry/ProvenPointInShape.h"
+#include "geometry/VertexContainment.h"
 #include "tests/geometry/GeometryTestSupport.h"
+#include "tests/geometry/OutlineFamilies.h"
 
 using namespace shapes;
 
@@ -251,6 +253,46 @@ std::vector<Family> Families() {
              return ShapePair{JaggedDisc(r, n, 0, 0, 25, 30, 1.0 / 64),
                               JaggedDisc(r, n, shift, 0, 10, 26, 1.0 / 64)};
          }},
+        {"OutlineFamiliesTurned", 240, true,
+         [](Random& r) {
+             // The benchmark's families at any angle and size: combs with diagonal teeth,
+             // spiral bands wound into each other, random stars apart and crossing.
+             const auto family = static_cast<OutlineFamily>(Count(r, 0, 6));
+             const int n = 4 * Count(r, 1, 128);
+             const double angle = Uniform(r, 0, 6.283185307179586);
+             auto [a, b] = MakeOutlinePair(family, n, angle, static_cast<std::uint32_t>(r()));
+             return ShapePair{std::move(a), std::move(b)};
+         }},
+        {"OutlineFamiliesShrunk", 240, false,
+         [](Random& r) {
+             // The same shrunk to a few pixels or less, where the teeth and bands lie within
+             // a hair of each other and SignedAngle's guard takes many edges.
+             const auto family = static_cast<OutlineFamily>(Count(r, 0, 6));
+             const int n = 4 * Count(r, 1, 64);
+             const double angle = Uniform(r, 0, 6.283185307179586);
+             auto [a, b] = MakeOutlinePair(family, n, angle, static_cast<std::uint32_t>(r()));
+             const float factor = Count(r, 0, 1) ? 0x1p-8f : 0x1p-14f;
+             return ShapePair{Scaled(std::move(a), factor), Scaled(std::move(b), factor)};
+         }},
+        {"OutlineFamiliesWithAVertexMoved", 240, true,
+         [](Random& r) {
+             // A family pair with one vertex of the first moved onto, or a hair away from,
+             // a vertex or an edge of the second.
+             const auto family = static_cast<OutlineFamily>(Count(r, 0, 6));
+             const int n = 4 * Count(r, 2, 64);
+             auto [a, b] = MakeOutlinePair(family, n, Uniform(r, 0, 6.283185307179586),
+                                           static_cast<std::uint32_t>(r()));
+             const int k = Count(r, 0, b.VertexCount - 1);
+             const PointF p = AbsoluteVertex(b, k);
+             const PointF q = AbsoluteVertex(b, (k + 1) % b.VertexCount);
+             const double t = Count(r, 0, 1) ? 0 : Count(r, 0, 4) / 4.0;
+             const double offsets[] = {0, 0x1p-20, 1.0 / 4096, 1.0 / 64};
+             const double d = offsets[Count(r, 0, 3)];
+             const PointF at{static_cast<float>(p.x + t * (q.x - p.x) + d * Count(r, -1, 1)),
+                             static_cast<float>(p.y + t * (q.y - p.y) + d * Count(r, -1, 1))};
+             return ShapePair{WithVertex(std::move(a), Count(r, 0, a.VertexCount - 1), at),
+                              std::move(b)};
+         }},
         {"CollinearAndRepeatedVertices", 2000, true,
          [](Random& r) {
              // All vertices of one shape on a line, some repeated.
@@ -330,13 +372,15 @@ bool AnyVertexInsideByDefinition(const Shape& inner, const Shape& outer) {
 }
 
 // The vertex tests alone, whatever the edges do: in pairs whose outlines meet, the full
-// verdict would hide a wrong vertex answer behind the edge test.
+// verdict would hide a wrong vertex answer behind the edge test. The marks come from a
+// complete search, as they must wherever the vertex tests run.
 TEST_P(ShapesIntersectAccelerationTest, VertexTestsAsPointInShape) {
     const Family& family = GetParam();
     Random random(12345);
     OutlineTree treeA;
     OutlineTree treeB;
-    ContainmentProver prover;
+    NearEdges near;
+    VertexContainment containment;
     for (int i = 0; i < family.pairs; ++i) {
         const ShapePair pair = family.make(random);
         if (!BuildOutlineTree(pair.a, treeA) || !BuildOutlineTree(pair.b, treeB)) {
@@ -345,8 +389,9 @@ TEST_P(ShapesIntersectAccelerationTest, VertexTestsAsPointInShape) {
         SCOPED_TRACE("pair " + std::to_string(i));
         const bool aInB = AnyVertexInsideByDefinition(pair.a, pair.b);
         const bool bInA = AnyVertexInsideByDefinition(pair.b, pair.a);
-        ASSERT_EQ(prover.AnyVertexInside(treeA, pair.b, treeB), aInB);
-        ASSERT_EQ(prover.AnyVertexInside(treeB, pair.a, treeA), bInA);
+        SearchEdgePairs(treeA, treeB, near, PairSearch::Complete);
+        ASSERT_EQ(containment.AnyVertexInside(treeA, near.a, pair.b, treeB), aInB);
+        ASSERT_EQ(containment.AnyVertexInside(treeB, near.b, pair.a, treeA), bInA);
         // The small-outline path, whatever the size.
         ASSERT_EQ(AnyVertexInsideByEveryEdge(treeA, pair.b, treeB), aInB);
         ASSERT_EQ(AnyVertexInsideByEveryEdge(treeB, pair.a, treeA), bInA);
@@ -358,15 +403,29 @@ INSTANTIATE_TEST_SUITE_P(Families, ShapesIntersectAccelerationTest, testing::Val
                              return info.param.name;
                          });
 
-// ProvePointInShape may decline, but where it answers it must be PointInShape's answer;
-// the small-outline proof, which falls back on PointInShape itself, must always give it.
-// Over these points it must answer both ways and also decline, or the acceleration
-// would not be exercised.
-TEST(ProvePointInShapeTest, AnswersOnlyWhatPointInShapeSays) {
+// PointInShape(point, shape) through both vertex-test paths, with the point as the only
+// vertex of a degenerate triangle (its three edges of length zero): the tree path must
+// give PointInShape's answer from its marks, leaves and carried winding number, and the
+// small-outline path from every edge.
+bool PointInShapeThroughTheTree(const PointF& point, const Shape& shape) {
+    const Shape single = ShapeFromVertices({point, point, point});
+    OutlineTree inner;
+    OutlineTree outer;
+    if (!BuildOutlineTree(single, inner) || !BuildOutlineTree(shape, outer)) {
+        ADD_FAILURE() << "no trees";
+        return false;
+    }
+    NearEdges near;
+    SearchEdgePairs(inner, outer, near, PairSearch::Complete);
+    VertexContainment containment;
+    return containment.AnyVertexInside(inner, near.a, shape, outer);
+}
+
+TEST(VertexContainmentTest, SinglePointsAsPointInShape) {
     Random random(777);
-    int answers[3] = {0, 0, 0};
     OutlineTree tree;
     OutlineTree single;  // the point alone, as the small-outline path takes vertices
+    int insides = 0;
     for (int i = 0; i < 3000; ++i) {
         const bool tiny = i % 3 == 0;
         const Shape shape = tiny ? Scribble(random, Count(random, 3, 8), 0, 0.05, 1.0 / 4096)
@@ -382,19 +441,47 @@ TEST(ProvePointInShapeTest, AnswersOnlyWhatPointInShapeSays) {
                 point = {v.x + static_cast<float>(Count(random, -1, 1)) * 0x1p-14f, v.y};
             }
             SCOPED_TRACE("shape " + std::to_string(i) + " point " + std::to_string(j));
-            const ProvenContainment proven = ProvePointInShape(point, shape, tree);
-            answers[static_cast<int>(proven)]++;
             const bool inside = PointInShape(point, shape);
-            if (proven != ProvenContainment::Unproven) {
-                ASSERT_EQ(proven == ProvenContainment::Inside, inside);
-            }
+            insides += inside;
+            ASSERT_EQ(PointInShapeThroughTheTree(point, shape), inside);
             single.vertices = {point};
             ASSERT_EQ(AnyVertexInsideByEveryEdge(single, shape, tree), inside);
         }
     }
-    EXPECT_GT(answers[static_cast<int>(ProvenContainment::Outside)], 0);
-    EXPECT_GT(answers[static_cast<int>(ProvenContainment::Inside)], 0);
-    EXPECT_GT(answers[static_cast<int>(ProvenContainment::Unproven)], 0);
+    EXPECT_GT(insides, 3000);
+    EXPECT_LT(insides, 3000 * 19);
+}
+
+// The proof must carry the benchmark's apart families by itself: a vertex handed to
+// PointInShape costs a pass over the other outline, and a proof that always declined
+// would still give the right answers.
+TEST(VertexContainmentTest, ApartFamiliesNeedNoPointInShape) {
+    struct Case {
+        OutlineFamily family;
+        double angle;
+    };
+    for (const Case c :
+         {Case{OutlineFamily::InterlockedCombs, 0}, Case{OutlineFamily::InterlockedCombs, 0.785},
+          Case{OutlineFamily::InterlockedCombs, 1.5707963267948966},
+          Case{OutlineFamily::InterleavedSpirals, 0}, Case{OutlineFamily::RandomStarsApart, 0},
+          Case{OutlineFamily::ApartDiscs, 0.3}}) {
+        for (const std::int32_t n : {256, 1024}) {
+            SCOPED_TRACE(std::string(OutlineFamilyName(c.family)) + " " + std::to_string(c.angle) +
+                         " n " + std::to_string(n));
+            const auto [a, b] = MakeOutlinePair(c.family, n, c.angle, 7u);
+            OutlineTree treeA;
+            OutlineTree treeB;
+            ASSERT_TRUE(BuildOutlineTree(a, treeA));
+            ASSERT_TRUE(BuildOutlineTree(b, treeB));
+            NearEdges near;
+            ASSERT_FALSE(SearchEdgePairs(treeA, treeB, near, PairSearch::Complete));
+            VertexContainment containment;
+            EXPECT_FALSE(containment.AnyVertexInside(treeA, near.a, b, treeB));
+            EXPECT_EQ(containment.Fallbacks(), 0);
+            EXPECT_FALSE(containment.AnyVertexInside(treeB, near.b, a, treeA));
+            EXPECT_EQ(containment.Fallbacks(), 0);
+        }
+    }
 }
 
 // Regression rows for the quirks that a shortcut for the vertex tests could get wrong.
@@ -437,9 +524,7 @@ TEST(ShapesIntersectAccelerationTest, GuardErrorsOfAFarRunAddUp) {
     const Shape zigzag = GuardZigzag();
     const PointF origin{0, 0};
     ASSERT_TRUE(PointInShape(origin, zigzag));  // geometrically outside
-    OutlineTree tree;
-    ASSERT_TRUE(BuildOutlineTree(zigzag, tree));
-    EXPECT_NE(ProvePointInShape(origin, zigzag, tree), ProvenContainment::Outside);
+    EXPECT_TRUE(PointInShapeThroughTheTree(origin, zigzag));
 
     // The same through the vertex tests: a triangle with the origin as a vertex, clear
     // of the zigzag's outline.
@@ -458,12 +543,7 @@ TEST(ShapesIntersectAccelerationTest, AnEdgeTurningByNearlyHalfATurnIsMeasured) 
     const Shape outline = ShapeFromVertices(
         {{0x1.749cp-127f, -38}, {10, 10}, {-48, -38}, {-48, 50}, {50, 70}, {0x1.a97p-128f, 60}});
     const PointF point{0, -7};
-    OutlineTree tree;
-    ASSERT_TRUE(BuildOutlineTree(outline, tree));
-    const ProvenContainment proven = ProvePointInShape(point, outline, tree);
-    if (proven != ProvenContainment::Unproven) {
-        EXPECT_EQ(proven == ProvenContainment::Inside, PointInShape(point, outline));
-    }
+    EXPECT_EQ(PointInShapeThroughTheTree(point, outline), PointInShape(point, outline));
 
     const Shape degenerate = ShapeFromVertices({{0, -7}, {-48, -49}, {-48, -49}, {-48, -49}});
     ASSERT_TRUE(ShapesIntersectDefinition(degenerate, outline));
@@ -488,3 +568,83 @@ TEST(ShapesIntersectAccelerationTest, OnlyTheLastEdgePairsTouch) {
 }
 
 }  // namespace
+
+// An outline winding 1000 times one way around the origin in steps of a fifth of a turn
+// and back in steps of a third: the winding number there is 0, but the float sum drifts
+// to about 0.33 through the roundings of its additions at magnitudes near 6000, and
+// PointInShape says inside. The accumulation bound must refuse to call it outside.
+TEST(ShapesIntersectAccelerationTest, AngleSumDriftsOverManyTurns) {
+    std::vector<PointF> v;
+    const double up = 6.283185307179586 / 5;
+    const double down = 6.283185307179586 / 3;
+    double angle = 0;
+    for (int k = 0; k < 5000; ++k, angle += up) {
+        v.push_back(
+            {static_cast<float>(10 * std::cos(angle)), static_cast<float>(10 * std::sin(angle))});
+    }
+    for (int k = 0; k < 3000; ++k) {
+        angle -= down;
+        v.push_back(
+            {static_cast<float>(11 * std::cos(angle)), static_cast<float>(11 * std::sin(angle))});
+    }
+    const Shape turns = ShapeFromVertices(std::move(v));
+    const PointF origin{0, 0};
+    ASSERT_TRUE(PointInShape(origin, turns));  // winding number 0
+    EXPECT_TRUE(PointInShapeThroughTheTree(origin, turns));
+}
+
+// The winding number may be carried only along edges that stay clear of the other
+// outline. Here the inner outline starts outside the square, inside its stale box (which
+// is wider than the square but only 20 high), crosses into the square at a vertex outside
+// that box and goes on inside it to vertices in the box, leaving it again only outside
+// the box: those vertices are inside, and carrying the winding number 0 from the start
+// across the crossing edge would call them outside.
+TEST(ShapesIntersectAccelerationTest, WindingCarriedOnlyAcrossClearEdges) {
+    Shape square = ShapeFromVertices({{0, 0}, {100, 0}, {100, 100}, {0, 100}});
+    square.BoundsMin = {-50, 40};
+    square.BoundsMax = {100, 60};
+    const Shape path = ShapeFromVertices(
+        {{-20, 50}, {-20, 80}, {20, 80}, {20, 50}, {30, 50}, {30, 70}, {30, 130}, {-20, 130}});
+    ASSERT_FALSE(PointInShape({-20, 50}, square));
+    ASSERT_TRUE(PointInShape({20, 50}, square));
+    OutlineTree inner;
+    OutlineTree outer;
+    ASSERT_TRUE(BuildOutlineTree(path, inner));
+    ASSERT_TRUE(BuildOutlineTree(square, outer));
+    NearEdges near;
+    SearchEdgePairs(inner, outer, near, PairSearch::Complete);
+    VertexContainment containment;
+    EXPECT_TRUE(containment.AnyVertexInside(inner, near.a, square, outer));
+}
+
+// Every pair of edges that comes within the rounding distance is marked on both sides,
+// whatever the direction of the edges: a long edge of each outline runs at a quarter of
+// that distance from the other's, turned by several angles.
+TEST(EdgePairSearchTest, EveryEdgeWithinTheRoundingDistanceIsMarked) {
+    int apart = 0;
+    for (const double angle : {0.0, 0.3, 0.785, 1.2, 2.0, 2.5, 3.0}) {
+        SCOPED_TRACE("angle " + std::to_string(angle));
+        const double c = std::cos(angle);
+        const double s = std::sin(angle);
+        const auto turned = [c, s](double x, double y) {
+            return PointF{static_cast<float>(c * x - s * y), static_cast<float>(s * x + c * y)};
+        };
+        // First with no gap, to learn the rounding distance of these boxes.
+        std::vector<PointF> lower{turned(0, 0), turned(100, 0), turned(50, -40)};
+        OutlineTree a;
+        OutlineTree b;
+        ASSERT_TRUE(BuildOutlineTree(ShapeFromVertices(lower), a));
+        ASSERT_TRUE(
+            BuildOutlineTree(ShapeFromVertices({turned(10, 0), turned(50, 40), turned(90, 0)}), b));
+        const double gap = RoundingDistance(a, b) / 4;
+        const Shape upper = ShapeFromVertices({turned(90, gap), turned(10, gap), turned(50, 40)});
+        ASSERT_TRUE(BuildOutlineTree(upper, b));
+        NearEdges near;
+        const bool met = SearchEdgePairs(a, b, near, PairSearch::Complete);
+        if (met) continue;  // SegmentsIntersect already speaks for the pair
+        ++apart;
+        EXPECT_EQ(near.a[0], 1);
+        EXPECT_EQ(near.b[0], 1);
+    }
+    EXPECT_GE(apart, 3);
+}

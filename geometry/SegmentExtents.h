@@ -1,0 +1,36 @@
+#pragma once
+
+#include "geometry/PointF.h"
+
+namespace shapes {
+
+// A closed, axis-aligned box in surface pixels: the extents of a segment, or of a run
+// of edges.
+struct Extents {
+    float minX = 0.0f;
+    float minY = 0.0f;
+    float maxX = 0.0f;
+    float maxY = 0.0f;
+};
+
+// The extents SegmentsIntersect compares first: for two numbers u and v the smaller is
+// u if u < v, else v, and the larger u if u > v, else v, with p as u. Every box of
+// edges in the kernel is made of these, so that a box test repeats that first test.
+inline Extents SegmentExtents(const PointF& p, const PointF& q) {
+    return {p.x < q.x ? p.x : q.x, p.y < q.y ? p.y : q.y, p.x > q.x ? p.x : q.x,
+            p.y > q.y ? p.y : q.y};
+}
+
+// True unless the boxes lie strictly apart on an axis: boxes that only touch overlap,
+// the strictness of SegmentsIntersect's extent test.
+inline bool ExtentsOverlap(const Extents& p, const Extents& r) {
+    return !(r.maxX < p.minX) && !(p.maxX < r.minX) && !(r.maxY < p.minY) && !(p.maxY < r.minY);
+}
+
+// The smallest box holding both.
+inline Extents ExtentsUnion(const Extents& p, const Extents& r) {
+    return {p.minX < r.minX ? p.minX : r.minX, p.minY < r.minY ? p.minY : r.minY,
+            p.maxX > r.maxX ? p.maxX : r.maxX, p.maxY > r.maxY ? p.maxY : r.maxY};
+}
+
+}  // namespace shapes

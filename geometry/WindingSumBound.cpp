@@ -1,0 +1,71 @@
+#include "geometry/WindingSumBound.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "geometry/NearEdgeRule.h"
+
+namespace shapes {
+
+namespace {
+
+constexpr double kPi = 3.141592653589793;
+// Lemma 9: one float addition of a double term errs by at most this relative amount
+// (2^-24 for the rounding to float, with room for the double sum before it) ...
+constexpr double kUnitRoundoff = 0x1p-24 + 0x1p-52;
+// ... or, where its result is subnormal, by at most this absolute amount.
+constexpr double kSubnormalStep = 0x1p-149;
+// Lemma 9 needs n u < 1; past this share of it no bound is attempted.
+constexpr double kMostAdditionsShare = 0.5;
+// Lemma 10: PointInShape answers |sum| > 0.1f; these limits keep 1e-4 from 0.1f on
+// either side, far more than the double rounding of the bounds themselves.
+constexpr double kOutsideLimit = 0.0999;
+constexpr double kInsideLimit = 0.1001;
+
+// How far the float sum may lie from 2 pi x winding (Lemmas 3, 4, 8, 9), or infinity
+// where so many additions leave no bound.
+double Spread(std::int32_t edges, std::int32_t crossingBound, double measured) {
+    const double additions = edges * kUnitRoundoff;
+    if (!(additions < kMostAdditionsShare)) {
+        return HUGE_VAL;
+    }
+    const double angleError = edges * kRoundingPerEdge + measured;
+    const double largestPartial = kPi * (2.0 * crossingBound + 3) + angleError;
+    return angleError + (additions * largestPartial + edges * kSubnormalStep) / (1 - additions);
+}
+
+// The spread the verdict allows for this winding number (Lemma 10).
+double AllowedSpread(std::int32_t winding) {
+    return winding == 0 ? kOutsideLimit : 2 * kPi * std::abs(winding) - kInsideLimit;
+}
+
+}  // namespace
+
+ProvenContainment WindingSumVerdict(std::int32_t winding, std::int32_t edges,
+                                    std::int32_t crossingBound, double measured) {
+    if (!(Spread(edges, crossingBound, measured) < AllowedSpread(winding))) {
+        return ProvenContainment::Unproven;
+    }
+    return winding == 0 ? ProvenContainment::Outside : ProvenContainment::Inside;
+}
+
+std::int32_t LargestProvingCrossingBound(std::int32_t winding, std::int32_t edges,
+                                         double measured) {
+    // Spread is affine and increasing in N: solve Spread(N) = allowed for N, round down,
+    // and step down past any rounding of that solution.
+    const double allowed = AllowedSpread(winding);
+    if (!(Spread(edges, 0, measured) < allowed)) return -1;
+    const double additions = edges * kUnitRoundoff;
+    const double angleError = edges * kRoundingPerEdge + measured;
+    const double largestPartial =
+        ((allowed - angleError) * (1 - additions) - edges * kSubnormalStep) / additions -
+        angleError;
+    const double solution = (largestPartial / kPi - 3) / 2;
+    auto proving =
+        static_cast<std::int32_t>(std::clamp(solution, 0.0, static_cast<double>(edges) + 1));
+    while (proving > 0 && !(Spread(edges, proving, measured) < allowed)) --proving;
+    return proving;
+}
+
+}  // namespace shapes

@@ -1,0 +1,147 @@
+// The outline families keep the properties they are built for after turning and
+// snapping: every outline simple, the apart families with a clear gap between the two
+// outlines, the crossing families crossing, and the definition's verdict as intended.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "geometry/Geometry.h"
+#include "tests/geometry/OutlineFamilies.h"
+
+using namespace shapes;
+
+namespace {
+
+struct Point {
+    double x;
+    double y;
+};
+
+double PointSegmentDistance(Point p, Point a, Point b) {
+    const double dx = b.x - a.x;
+    const double dy = b.y - a.y;
+    const double length2 = dx * dx + dy * dy;
+    double t = length2 > 0 ? ((p.x - a.x) * dx + (p.y - a.y) * dy) / length2 : 0;
+    t = std::clamp(t, 0.0, 1.0);
+    return std::hypot(p.x - (a.x + t * dx), p.y - (a.y + t * dy));
+}
+
+double Orientation(Point o, Point a, Point b) {
+    return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
+}
+
+// Distance between closed segments ab and cd; 0 where they cross. The coordinates are
+// multiples of 1/64 below 2^15, so every orientation here is exact in double.
+double SegmentDistance(Point a, Point b, Point c, Point d) {
+    const double o1 = Orientation(a, b, c);
+    const double o2 = Orientation(a, b, d);
+    const double o3 = Orientation(c, d, a);
+    const double o4 = Orientation(c, d, b);
+    if (((o1 < 0 && o2 > 0) || (o1 > 0 && o2 < 0)) && ((o3 < 0 && o4 > 0) || (o3 > 0 && o4 < 0))) {
+        return 0;
+    }
+    return std::min({PointSegmentDistance(a, c, d), PointSegmentDistance(b, c, d),
+                     PointSegmentDistance(c, a, b), PointSegmentDistance(d, a, b)});
+}
+
+std::vector<Point> Outline(const Shape& shape) {
+    std::vector<Point> v;
+    for (std::int32_t k = 0; k < shape.VertexCount; ++k) {
+        const PointF p = AbsoluteVertex(shape, k);
+        v.push_back({p.x, p.y});
+    }
+    return v;
+}
+
+// Smallest distance between two edges of the outline that share no vertex, and between
+// an edge and the far end of the edge after it; positive for a simple outline.
+double SelfClearance(const std::vector<Point>& v) {
+    const std::size_t n = v.size();
+    double clearance = HUGE_VAL;
+    for (std::size_t i = 0; i < n; ++i) {
+        const Point a = v[i];
+        const Point b = v[(i + 1) % n];
+        clearance = std::min(clearance, PointSegmentDistance(v[(i + 2) % n], a, b));
+        for (std::size_t j = i + 2; j < n; ++j) {
+            if ((j + 1) % n == i) continue;
+            clearance = std::min(clearance, SegmentDistance(a, b, v[j], v[(j + 1) % n]));
+        }
+    }
+    return clearance;
+}
+
+double Clearance(const std::vector<Point>& a, const std::vector<Point>& b) {
+    double clearance = HUGE_VAL;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        for (std::size_t j = 0; j < b.size(); ++j) {
+            clearance = std::min(clearance, SegmentDistance(a[i], a[(i + 1) % a.size()], b[j],
+                                                            b[(j + 1) % b.size()]));
+        }
+    }
+    return clearance;
+}
+
+constexpr OutlineFamily kFamilies[] = {
+    OutlineFamily::CrossingDiscs,      OutlineFamily::ContainedDiscs,
+    OutlineFamily::InterlockedCombs,   OutlineFamily::ApartDiscs,
+    OutlineFamily::InterleavedSpirals, OutlineFamily::RandomStarsApart,
+    OutlineFamily::RandomStarsCrossing};
+constexpr double kAngles[] = {0, 0.35, 0.785, 1.2, 1.5707963267948966, 2.5};
+constexpr std::int32_t kSizes[] = {4, 8, 16, 64, 256, 1024};
+
+TEST(OutlineFamiliesTest, SimpleOutlinesWithTheIntendedContact) {
+    for (const OutlineFamily family : kFamilies) {
+        for (const double angle : kAngles) {
+            for (const std::int32_t n : kSizes) {
+                SCOPED_TRACE(std::string(OutlineFamilyName(family)) + " angle " +
+                             std::to_string(angle) + " n " + std::to_string(n));
+                const auto [a, b] = MakeOutlinePair(family, n, angle, 99u + n);
+                ASSERT_EQ(a.VertexCount, n);
+                ASSERT_EQ(b.VertexCount, n);
+                for (const Shape* s : {&a, &b}) {
+                    for (const PointF& v : s->Vertices) {
+                        ASSERT_EQ(v.x * 64, std::round(v.x * 64));
+                        ASSERT_EQ(v.y * 64, std::round(v.y * 64));
+                    }
+                }
+                const std::vector<Point> outlineA = Outline(a);
+                const std::vector<Point> outlineB = Outline(b);
+                if (n <= 256) {
+                    EXPECT_GT(SelfClearance(outlineA), 0.1);
+                    EXPECT_GT(SelfClearance(outlineB), 0.1);
+                    const double clearance = Clearance(outlineA, outlineB);
+                    const bool contained = family == OutlineFamily::ContainedDiscs;
+                    if (OutlineFamilyIntersects(family) && !contained) {
+                        EXPECT_EQ(clearance, 0);
+                    } else {
+                        EXPECT_GT(clearance, 0.5);
+                    }
+                }
+                EXPECT_EQ(ShapesIntersectDefinition(a, b), OutlineFamilyIntersects(family));
+            }
+        }
+    }
+}
+
+// Boxes that overlap make the apart families hard: the box test alone must not decide.
+// The stars lie apart across a diagonal, so only unturned they keep that property.
+TEST(OutlineFamiliesTest, ApartFamiliesHaveOverlappingBoxes) {
+    for (const OutlineFamily family :
+         {OutlineFamily::InterlockedCombs, OutlineFamily::InterleavedSpirals,
+          OutlineFamily::RandomStarsApart}) {
+        for (const double angle : kAngles) {
+            if (family == OutlineFamily::RandomStarsApart && angle != 0) continue;
+            SCOPED_TRACE(std::string(OutlineFamilyName(family)) + " angle " +
+                         std::to_string(angle));
+            const auto [a, b] = MakeOutlinePair(family, 256, angle, 5u);
+            EXPECT_FALSE(b.BoundsMax.x < a.BoundsMin.x || a.BoundsMax.x < b.BoundsMin.x ||
+                         b.BoundsMax.y < a.BoundsMin.y || a.BoundsMax.y < b.BoundsMin.y);
+        }
+    }
+}
+
+}  // namespace

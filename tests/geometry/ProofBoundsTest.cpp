@@ -1,0 +1,154 @@
+// The bounds the vertex proofs rest on, each against a brute-force count or PointInShape's
+// own float values (docs/intersection-argument.md): the plain-edge disc (Lemma 2), the
+// crossing bound (Lemma 11) and the verdict's largest proving N (Lemma 10).
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "geometry/CrossingBound.h"
+#include "geometry/Geometry.h"
+#include "geometry/OutlineTree.h"
+#include "geometry/PlainEdgeReach.h"
+#include "geometry/WindingSumBound.h"
+#include "tests/geometry/GeometryTestSupport.h"
+
+using namespace shapes;
+
+namespace {
+
+using Random = std::mt19937;
+
+double Uniform(Random& random, double lo, double hi) {
+    return std::uniform_real_distribution<double>(lo, hi)(random);
+}
+
+// Lemma 2: seen from a point outside an edge's disc of radius^2 (L^2 / 4 + 0.0011)
+// (1 + 2^-21), PointInShape's float dot product exceeds the guard; and the reach box of
+// the edge's leaf holds that disc widened by kReachStretch, as does the disc test in
+// double (Lemma 2b) for points inside the disc. The points lie just outside
+// the disc, where the margin is thinnest, for edges from a hundredth of a pixel to
+// thousands of pixels long, far from the origin and near it.
+TEST(PlainEdgeReachTest, OutsideTheDiscTheDotProductPassesTheGuard) {
+    Random random(4242);
+    int tried = 0;
+    for (int i = 0; i < 20000; ++i) {
+        const double scale = std::pow(10.0, Uniform(random, -2, 3.5));
+        const double cx = Uniform(random, -1, 1) * std::pow(10.0, Uniform(random, -3, 6));
+        const double cy = Uniform(random, -1, 1) * std::pow(10.0, Uniform(random, -3, 6));
+        const PointF p{static_cast<float>(cx + scale * Uniform(random, -1, 1)),
+                       static_cast<float>(cy + scale * Uniform(random, -1, 1))};
+        const PointF q{static_cast<float>(cx + scale * Uniform(random, -1, 1)),
+                       static_cast<float>(cy + scale * Uniform(random, -1, 1))};
+        // The disc in long double, exact enough at these magnitudes.
+        const long double mx = (static_cast<long double>(p.x) + q.x) / 2;
+        const long double my = (static_cast<long double>(p.y) + q.y) / 2;
+        const long double dx = static_cast<long double>(q.x) - p.x;
+        const long double dy = static_cast<long double>(q.y) - p.y;
+        const long double radius2 = ((dx * dx + dy * dy) / 4 + 0.0011L) * (1 + 0x1p-21L);
+        const long double radius = std::sqrt(radius2);
+        const double direction = Uniform(random, 0, 6.283185307179586);
+        const long double out = radius * (1 + std::pow(10.0L, Uniform(random, -9, -1)));
+        const PointF point{static_cast<float>(mx + out * std::cos(direction)),
+                           static_cast<float>(my + out * std::sin(direction))};
+        const long double ox = point.x - mx;
+        const long double oy = point.y - my;
+        if (ox * ox + oy * oy <= radius2) continue;  // rounding moved it back inside
+        ++tried;
+        SCOPED_TRACE("edge " + std::to_string(i));
+        const float dot = DotProduct(SubtractPoints(p, point), SubtractPoints(q, point));
+        ASSERT_GT(dot, 0.001f);
+
+        const Shape triangle = ShapeFromVertices({p, q, point});
+        OutlineTree tree;
+        if (!BuildOutlineTree(triangle, tree)) continue;
+        const Extents& reach = tree.nodes[0].reach;
+        const long double held = radius * kReachStretch;
+        // The disc test in double keeps every point of the disc widened by kReachStretch.
+        const long double in = held * (1 - std::pow(10.0L, Uniform(random, -12, -1)));
+        const PointF inside{static_cast<float>(mx + in * std::cos(direction)),
+                            static_cast<float>(my + in * std::sin(direction))};
+        const long double ix = inside.x - mx;
+        const long double iy = inside.y - my;
+        if (ix * ix + iy * iy <= radius2) {
+            const PlainEdgeDisc disc = PlainEdgeDiscOf(p, q);
+            const double cx2 = double{inside.x} - disc.x;
+            const double cy2 = double{inside.y} - disc.y;
+            ASSERT_LE(cx2 * cx2 + cy2 * cy2, disc.radius2);
+        }
+        ASSERT_LE(reach.minX, mx - held);
+        ASSERT_LE(reach.minY, my - held);
+        ASSERT_GE(reach.maxX, mx + held);
+        ASSERT_GE(reach.maxY, my + held);
+    }
+    EXPECT_GT(tried, 15000);
+}
+
+// Lemma 11: the bound is never below the number of edges a line meets, for points and
+// for boxes, on outlines with repeated vertices, vertical and horizontal edges and
+// coordinates on a coarse grid (many edges ending exactly on a bucket's edge).
+TEST(CrossingBoundTest, NeverBelowTheEdgesALineMeets) {
+    Random random(99);
+    CrossingBound bound;
+    for (int i = 0; i < 300; ++i) {
+        std::vector<PointF> outline;
+        const int n = std::uniform_int_distribution<int>(3, 300)(random);
+        const double grid = i % 2 == 0 ? 1 : 1.0 / 1024;
+        for (int k = 0; k < n; ++k) {
+            outline.push_back(
+                {static_cast<float>(std::round(Uniform(random, -50, 50) / grid) * grid),
+                 static_cast<float>(std::round(Uniform(random, -20, 20) / grid) * grid)});
+        }
+        if (i % 3 == 0) outline.push_back(outline.back());
+        Extents box = SegmentExtents(outline[0], outline[0]);
+        for (const PointF& v : outline) box = ExtentsUnion(box, SegmentExtents(v, v));
+        bound.Reset(outline, box);
+        for (int j = 0; j < 50; ++j) {
+            float x0 = static_cast<float>(std::round(Uniform(random, -60, 60) / grid) * grid);
+            float y0 = static_cast<float>(std::round(Uniform(random, -30, 30) / grid) * grid);
+            const float width = j % 2 == 0 ? 0.0f : static_cast<float>(Uniform(random, 0, 5));
+            const Extents box{x0, y0, x0 + width, y0 + width};
+            std::int32_t alongX = 0;
+            std::int32_t alongY = 0;
+            for (std::size_t k = 0; k < outline.size(); ++k) {
+                const Extents e = SegmentExtents(outline[k], outline[(k + 1) % outline.size()]);
+                alongX += static_cast<std::int32_t>(e.minX <= box.maxX && e.maxX >= box.minX);
+                alongY += static_cast<std::int32_t>(e.minY <= box.maxY && e.maxY >= box.minY);
+            }
+            SCOPED_TRACE("outline " + std::to_string(i) + " box " + std::to_string(j));
+            ASSERT_GE(bound.AtMost(box, -1), std::min(alongX, alongY));
+            ASSERT_GE(bound.AtMost(box, n + 1), alongX);
+        }
+    }
+}
+
+// Lemma 10: LargestProvingCrossingBound is exactly where WindingSumVerdict stops proving.
+TEST(WindingSumBoundTest, LargestProvingBoundIsTheVerdictsEdge) {
+    for (const std::int32_t winding : {0, 1, -1, 2}) {
+        for (const std::int32_t edges : {3, 100, 4096, 50000, 2000000}) {
+            for (const double measured : {0.0, 0.01, 0.05, 0.2}) {
+                SCOPED_TRACE(std::to_string(winding) + " " + std::to_string(edges) + " " +
+                             std::to_string(measured));
+                const std::int32_t largest = LargestProvingCrossingBound(winding, edges, measured);
+                const ProvenContainment proven =
+                    winding == 0 ? ProvenContainment::Outside : ProvenContainment::Inside;
+                if (largest >= 0) {
+                    EXPECT_EQ(WindingSumVerdict(winding, edges, largest, measured), proven);
+                }
+                if (largest <= edges) {
+                    EXPECT_EQ(WindingSumVerdict(winding, edges, largest + 1, measured),
+                              ProvenContainment::Unproven);
+                }
+            }
+        }
+    }
+    // A sum that may stray by the threshold itself proves nothing.
+    EXPECT_EQ(WindingSumVerdict(0, 100, 0, 0.1), ProvenContainment::Unproven);
+    EXPECT_EQ(LargestProvingCrossingBound(0, 100, 0.1), -1);
+}
+
+}  // namespace
