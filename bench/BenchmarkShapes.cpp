@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "bench/BenchmarkShapes.h"
 
 #include <cmath>

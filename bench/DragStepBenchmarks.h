@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // Creates the headless application (QT_QPA_PLATFORM defaults to offscreen) and the real

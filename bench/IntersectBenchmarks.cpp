@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "bench/IntersectBenchmarks.h"
 
 #include <benchmark/benchmark.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "bench/LibraryPolygons.h"
 
 #include <CGAL/Boolean_set_operations_2.h>

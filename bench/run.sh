@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds the benchmark binary in Release and runs every benchmark once, with
 # repetitions, then prints the tables of medians: ShapesIntersect against the fastest
 # of Boost.Geometry, GEOS and prepared GEOS per cell (ratio < 1: ours is faster), and

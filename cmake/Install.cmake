@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # What `cmake --install` puts under the prefix, in two components:
 #  - app:    the program, its desktop entry, icon, manual page and AppStream metadata
 #            (present only when the window is built);

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Debian packages built by `cpack` (run in the build directory), one per install component:
 #  - shape-intersect:        the program with its desktop entry, icon, manual page and
 #                            AppStream metadata (component app);

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # shapes_target_options(<target>): the compile settings every target of the project shares.
 function(shapes_target_options target)
   # One include root for the whole tree: every include names its folder, and so its layer.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "editor/Form1.h"
 #include "editor/PixelRounding.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "editor/Form1.h"
 
 using shapes::AddVertex;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Enters two polygons vertex by vertex, as a user's clicks would, and asks the geometry
 // kernel whether they intersect; then moves the second one clear of the first and asks again.
 // Every name of the kernel is in the namespace shapes, so none can clash with a Shape or a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Bytes to a stream of user events replayed into Form1 over a headless surface that paints
 // with the real Qt image context: mode clicks, presses, moves and releases with any
 // button and modifier bits, at coordinates from the surface out to +-1e30, and bursts of

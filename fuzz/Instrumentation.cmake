@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Included by the root CMakeLists.txt, before any target, when SHAPES_BUILD_FUZZERS is on:
 # every target gets libFuzzer's coverage hooks, so the fuzzers see into the libraries they
 # drive, and AddressSanitizer and UndefinedBehaviorSanitizer, so that any finding stops

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Bytes to shapes, points and segments, through every routine of the geometry kernel.
 // Coordinates are small integers (where the kernel is exact and is checked against the
 // integer oracle), values on the kernel's thresholds and range limits, or any float bit

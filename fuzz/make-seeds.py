@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """Writes the seed corpora of the two fuzzers: corpus/kernel and corpus/editor.
 
 Each seed is a named scene in the byte layout the fuzzer decodes (KernelFuzzer.cpp:

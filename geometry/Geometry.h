@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // The whole geometry kernel: points and vectors, the Shape record and its upkeep, vertex

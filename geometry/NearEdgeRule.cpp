@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "geometry/NearEdgeRule.h"
 
 #include "geometry/PointInShape.h"

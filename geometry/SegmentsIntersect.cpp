@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "geometry/SegmentExtents.h"
 #include "geometry/ShapesIntersect.h"
 

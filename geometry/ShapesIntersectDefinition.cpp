@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "geometry/PointInShape.h"
 #include "geometry/ShapesIntersect.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // Process-wide toolkit settings, in two calls around the creation of the QApplication.

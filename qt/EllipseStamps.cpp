@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "qt/EllipseStamps.h"
 
 #include <QImage>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "qt/ImageContext.h"
 
 #include <cmath>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "qt/PainterRaster.h"
 
 #include <QPainter>

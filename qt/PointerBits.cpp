@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "qt/PointerBits.h"
 
 #include "editor/Form1.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "raster/PixelRaster.h"
 
 #include <algorithm>

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds the program if needed, opens it on a virtual X display and saves a picture of
 # its window, as it looks at start-up, to docs/screenshot.png.
 #

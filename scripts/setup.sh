@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Installs every Debian package the project needs to build, run, test, fuzz,
 # benchmark and package it. Installs only what is missing, so running it again
 # is quick and changes nothing. Works as root and through sudo.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Installs what is missing, builds everything with warnings as errors, and runs every
 # test: in the plain build, again with AddressSanitizer and UndefinedBehaviorSanitizer,
 # and then each fuzzer for half a minute from its seed corpus (a clang build).

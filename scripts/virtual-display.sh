@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Shared by the scripts that run the program on a virtual X display of their own.
 # Source it with `workdir` naming a scratch folder; it defines `eventually` and
 # `start_virtual_display`, and the caller stops Xvfb (`xvfb_pid`) when done.

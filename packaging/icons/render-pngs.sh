@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Renders the fixed PNG sizes of the program's icon from its SVG into hicolor/<n>x<n>/apps/.
 # The PNGs are committed, so a build never needs ImageMagick; run this after editing the SVG
 # and commit what it writes.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Runs the program on a virtual X display of its own and drives it with real X events:
 # mode buttons, vertex clicks, plain, Shift and Ctrl drags. After each step it reads the
 # window title as the window manager sees it (_NET_WM_NAME and WM_NAME) and checks

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A million drag steps through the real handlers, alternately enlarging and shrinking the
 // start-up square: the shapes must stay finite, valid and paintable after every step,
 // steps past the editable range must be refused, and rounding must not make the square

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // NearestPixel to the bit: ties to even, the int32 ends, NaN, and every value between
 // agreeing with std::nearbyint in the default rounding mode.
 

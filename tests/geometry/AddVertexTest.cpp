@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Vertex entry: which points are appended, which move the previous vertex, which are
 // ignored, and when the "エラー" message is raised.
 

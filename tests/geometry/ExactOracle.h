@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // An exact closed test, in integer arithmetic, of the kernel's three questions: do two

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // PointInShape, SegmentsIntersect and ShapesIntersect against the exact integer oracle
 // of ExactOracle.h, on random integer shapes where the kernel's arithmetic is exact.
 

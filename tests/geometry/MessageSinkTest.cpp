@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Routing of the kernel's message to whatever sink is connected.
 
 #include <gtest/gtest.h>

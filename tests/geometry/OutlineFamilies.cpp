@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tests/geometry/OutlineFamilies.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // Pairs of outlines of a chosen kind and size, for the benchmark, the differential tests

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The outline families keep the properties they are built for after turning and
 // snapping: every outline simple, the apart families with a clear gap between the two
 // outlines, the crossing families crossing, and the definition's verdict as intended.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Vector operations on PointF: the values, and where each result is rounded to float.
 
 #include <gtest/gtest.h>

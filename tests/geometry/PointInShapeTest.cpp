@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // SignedAngle and the closed, winding-angle point-in-shape test.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The bounds the vertex proofs rest on, each against a brute-force count or PointInShape's
 // own float values (docs/intersection-argument.md): the plain-edge disc (Lemma 2), the
 // crossing bound (Lemma 11) and the verdict's largest proving N (Lemma 10).

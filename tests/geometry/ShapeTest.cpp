@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The Shape record's upkeep: UsedVertexCount, CenterShape and UpdateBounds.
 
 #include <gtest/gtest.h>

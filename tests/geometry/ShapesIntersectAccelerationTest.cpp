@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // ShapesIntersect against ShapesIntersectDefinition: the accelerated test must give the
 // definition's answer on every input, including the inputs where PointInShape's float
 // winding sum says something a geometer would not.

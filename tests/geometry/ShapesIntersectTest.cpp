@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // SegmentsIntersect and ShapesIntersect: closed tests, touching counts.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Fails when an include or a link reaches a layer above its own. Run in script mode:
 #   cmake -DSOURCE_DIR=<tree> -DLINKS_FILE=<file> -P CheckLayers.cmake
 #

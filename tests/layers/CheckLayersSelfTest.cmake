@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The layer check must fail on each kind of upward reach: builds a small tree for each case
 # in a scratch folder and runs CheckLayers.cmake on it. Script mode:
 #   cmake -DCHECK=<CheckLayers.cmake> -DWORK_DIR=<scratch> -P CheckLayersSelfTest.cmake

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Installs the build into a scratch prefix and uses it as a user and another project would:
 # builds the example against the installed kernel package alone and checks what it prints,
 # and, when the program is part of the build, checks its launcher and icons.

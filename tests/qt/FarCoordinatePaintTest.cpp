@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The Qt image context with pixel coordinates far off the surface: out to the editor's
 // 1e8 range, and out to the int32 ends that NearestPixel clamps to. Qt rasterises only
 // within +-32767 and clips anything larger in floating point first; these tests check

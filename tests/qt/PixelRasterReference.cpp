@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tests/qt/PixelRasterReference.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The image context's own rasteriser, pixel by pixel, against an exact oracle: at an
 // integer device pixel ratio r, twice the device coordinates are integers (a surface
 // point (x, y) lies at ((2x + 1) r, (2y + 1) r), the centre of device pixel (i, j) at

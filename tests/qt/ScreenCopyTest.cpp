@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tests/qt/WindowFixture.h"
 
 // Built into the window tests at every display scale they run at (1, 1.5 and 2).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tests/qt/WindowDriver.h"
 
 #include <QtTest/qtestmouse.h>
