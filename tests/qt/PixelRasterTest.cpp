@@ -348,8 +348,7 @@ TEST(EllipseStampCache, KindsPastItsCapacityStillMatchTheEllipsesDrawnInPlace) {
             image = BlankImage(1.5);
             dc.Paint(EllipsePaint{3, 2, 3 + side, 2 + side, BrushRef});
             QImage direct = BlankImage(1.5);
-            PaintPathWithPainter(direct, EllipsePath(3, 2, 3 + side, 2 + side),
-                                 ToQColor(BrushRef));
+            PaintPathWithPainter(direct, EllipsePath(3, 2, 3 + side, 2 + side), ToQColor(BrushRef));
             ASSERT_EQ(image, direct);
         }
     }
