@@ -2,9 +2,10 @@
 # SPDX-License-Identifier: MIT
 # Builds the benchmark binary in Release and runs every benchmark once, with
 # repetitions, then prints the tables of medians: ShapesIntersect against the fastest
-# of Boost.Geometry, GEOS and prepared GEOS per cell (ratio < 1: ours is faster), and
-# the drag step against one fill of the surface. The medians also go to a CSV file for
-# bench/plot.sh (see bench/medians-csv.awk for its columns).
+# of Boost.Geometry, GEOS, prepared GEOS and CGAL per cell (ratio < 1: ours is faster),
+# the growth from 1,024 to 4,096 vertices, and the drag step against its budget. The
+# medians also go to a CSV file for bench/plot.sh (see bench/medians-csv.awk for its
+# columns).
 #   bench/run.sh [build-dir] [extra Google Benchmark flags...]
 # BENCH_CSV names the CSV file (default: <build-dir>/bench/medians.csv).
 set -euo pipefail
