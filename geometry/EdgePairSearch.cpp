@@ -2,8 +2,11 @@
 #include "geometry/EdgePairSearch.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <limits>
 
+#include "geometry/NearPairSweep.h"
 #include "geometry/SegmentExtents.h"
 #include "geometry/ShapesIntersect.h"
 
@@ -20,6 +23,18 @@ constexpr double kRoundingDistanceFloor = 0x1p-140;
 constexpr double kCertifiedDistances = 2;
 // ... and only from a line this fraction of the joint width plus height long.
 constexpr double kShortestCertifyingEdge = 0x1p-20;
+// Lemma 14: edges that SegmentsIntersect calls meeting lie within 2^-20 of the joint
+// width plus height of each other; the sweep visits every pair within twice that, which
+// also holds every pair within the rounding distance ...
+constexpr double kMeetingReachShare = 0x1p-19;
+// ... where the joint width plus height is at least this (below it the side tests'
+// products may round to zero).
+constexpr double kSweepSmallestSpan = 1;
+// The trees may try this many node and edge pairs per vertex and halving of the vertex
+// count before the sweep takes over. Measured: the benchmark's families need at most 2.5
+// (spiral bands of 256 vertices), combs with teeth 64 pitches long and turned need 10, and
+// the trees spend about as much on 5 as the sweep costs.
+constexpr std::int64_t kTreeWorkPerPass = 6;
 
 // The extents of every edge of one outline, one array per side, so that one edge's
 // test against a run of them runs four edges wide. Kept from call to call.
@@ -88,14 +103,27 @@ double JointSpan(const OutlineTree& a, const OutlineTree& b) {
     return (double{both.maxX} - double{both.minX}) + (double{both.maxY} - double{both.minY});
 }
 
-struct Search {
+// The pair search, through the trees or through the sweep; the visitor of the sweep.
+struct Search final : EdgePairVisitor {
+    Search(const OutlineTree& a, const OutlineTree& b, const EdgeExtents& extentsB, NearEdges& near,
+           bool stopAtMeeting, double margin, double shortest, std::int64_t budget)
+        : a(a),
+          b(b),
+          extentsB(extentsB),
+          near(near),
+          stopAtMeeting(stopAtMeeting),
+          margin(margin),
+          shortest(shortest),
+          budget(budget) {}
+
     const OutlineTree& a;
     const OutlineTree& b;
     const EdgeExtents& extentsB;
     NearEdges& near;
     bool stopAtMeeting;
-    double margin;    // kCertifiedDistances rounding distances
-    double shortest;  // kShortestCertifyingEdge of the joint width plus height
+    double margin;        // kCertifiedDistances rounding distances
+    double shortest;      // kShortestCertifyingEdge of the joint width plus height
+    std::int64_t budget;  // node pairs and edge pairs the trees may still try
     bool met = false;
 
     bool CertainlyApart(const PointF& p, const PointF& q, const PointF& r, const PointF& s) const {
@@ -103,8 +131,36 @@ struct Search {
                OneSideBeyond(r, s, p, q, margin, shortest);
     }
 
-    // Every pair of an edge of leafA and an edge of leafB whose boxes lie within the
-    // margin: SegmentsIntersect where the extents touch, the certificate or the marks.
+    // Edge i of a (from p to q, extents boxE) and edge j of b, if their boxes lie within
+    // the margin: SegmentsIntersect where the extents touch, the certificate or the
+    // marks. True where the search stops.
+    bool Pair(std::int32_t i, const PointF& p, const PointF& q, const Extents& boxE,
+              std::size_t j) {
+        const Extents boxF{extentsB.minX[j], extentsB.minY[j], extentsB.maxX[j], extentsB.maxY[j]};
+        if (!Within(boxE, boxF, margin)) return false;
+        const PointF& r = b.vertices[j];
+        const PointF s = EdgeEnd(b, static_cast<std::int32_t>(j));
+        if (ExtentsOverlap(boxE, boxF) && SegmentsIntersect(p, q, r, s)) {
+            met = true;
+            if (stopAtMeeting) return true;
+        }
+        std::uint8_t& nearE = near.a[static_cast<std::size_t>(i)];
+        std::uint8_t& nearF = near.b[j];
+        if (!(nearE & nearF) && !CertainlyApart(p, q, r, s)) {
+            nearE = 1;
+            nearF = 1;
+        }
+        return false;
+    }
+
+    bool Visit(std::int32_t i, std::int32_t j) override {
+        const PointF& p = a.vertices[static_cast<std::size_t>(i)];
+        const PointF q = EdgeEnd(a, i);
+        return Pair(i, p, q, SegmentExtents(p, q), static_cast<std::size_t>(j));
+    }
+
+    // Every pair of an edge of leafA and an edge of leafB (Pair). True where the search
+    // stops, or the budget has run out.
     bool LeavesMeet(const OutlineNode& leafA, const OutlineNode& leafB) {
         const auto firstB = static_cast<std::size_t>(leafB.firstEdge);
         const auto countB = static_cast<std::size_t>(leafB.edgeCount);
@@ -113,30 +169,18 @@ struct Search {
             const PointF q = EdgeEnd(a, i);
             const Extents boxE = SegmentExtents(p, q);
             if (!Within(boxE, leafB.box, margin)) continue;
+            budget -= static_cast<std::int64_t>(countB);
             for (std::size_t j = firstB; j < firstB + countB; ++j) {
-                const Extents boxF{extentsB.minX[j], extentsB.minY[j], extentsB.maxX[j],
-                                   extentsB.maxY[j]};
-                if (!Within(boxE, boxF, margin)) continue;
-                const PointF& r = b.vertices[j];
-                const PointF s = EdgeEnd(b, static_cast<std::int32_t>(j));
-                if (ExtentsOverlap(boxE, boxF) && SegmentsIntersect(p, q, r, s)) {
-                    met = true;
-                    if (stopAtMeeting) return true;
-                }
-                std::uint8_t& nearE = near.a[static_cast<std::size_t>(i)];
-                std::uint8_t& nearF = near.b[j];
-                if (!(nearE & nearF) && !CertainlyApart(p, q, r, s)) {
-                    nearE = 1;
-                    nearF = 1;
-                }
+                if (Pair(i, p, q, boxE, j)) return true;
             }
         }
-        return false;
+        return budget < 0;
     }
 
     bool NodesMeet(std::int32_t ia, std::int32_t ib) {
         const OutlineNode& na = a.nodes[static_cast<std::size_t>(ia)];
         const OutlineNode& nb = b.nodes[static_cast<std::size_t>(ib)];
+        if (--budget < 0) return true;
         if (!Within(na.box, nb.box, margin)) {
             return false;
         }
@@ -153,28 +197,54 @@ struct Search {
     }
 };
 
+// The trees' budget for outlines of n vertices in all: kTreeWorkPerPass x n x log2(n),
+// or no limit where the sweep may not take over (Lemma 14 needs a joint span of at
+// least kSweepSmallestSpan).
+std::int64_t TreeBudget(const OutlineTree& a, const OutlineTree& b, PairSweep sweep) {
+    const auto n = static_cast<std::int64_t>(a.vertices.size() + b.vertices.size());
+    if (sweep == PairSweep::Never || !(JointSpan(a, b) >= kSweepSmallestSpan)) {
+        return std::numeric_limits<std::int64_t>::max();
+    }
+    if (sweep == PairSweep::Always) return 0;
+    return kTreeWorkPerPass * n * std::bit_width(static_cast<std::uint64_t>(n));
+}
+
 }  // namespace
 
 double RoundingDistance(const OutlineTree& a, const OutlineTree& b) {
     return kRoundingDistanceShare * JointSpan(a, b) + kRoundingDistanceFloor;
 }
 
-bool SearchEdgePairs(const OutlineTree& a, const OutlineTree& b, NearEdges& near, PairSearch mode) {
+bool SearchEdgePairs(const OutlineTree& a, const OutlineTree& b, NearEdges& near, PairSearch mode,
+                     PairSweep sweep) {
     near.a.assign(a.vertices.size(), 0);
     near.b.assign(b.vertices.size(), 0);
+    near.swept = false;
     if (a.nodes.empty() || b.nodes.empty()) {
         return false;
     }
     EdgeExtents& extents = ThreadExtents();
     CollectExtents(b, extents);
+    const double span = JointSpan(a, b);
     Search search{a,
                   b,
                   extents,
                   near,
                   mode == PairSearch::UntilFirstMeeting,
                   kCertifiedDistances * RoundingDistance(a, b),
-                  kShortestCertifyingEdge * JointSpan(a, b)};
+                  kShortestCertifyingEdge * span,
+                  TreeBudget(a, b, sweep)};
     search.NodesMeet(0, 0);
+    if (search.budget >= 0 || (search.met && search.stopAtMeeting)) {
+        return search.met;
+    }
+    // The trees ran long: the sweep visits every pair that can meet or need a mark
+    // (Lemmas 14 and 15), and the marks start again.
+    std::fill(near.a.begin(), near.a.end(), 0);
+    std::fill(near.b.begin(), near.b.end(), 0);
+    near.swept = true;
+    search.met = false;
+    SweepNearPairs(a.vertices, b.vertices, kMeetingReachShare * span, search);
     return search.met;
 }
 

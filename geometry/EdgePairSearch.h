@@ -14,6 +14,7 @@ namespace shapes {
 struct NearEdges {
     std::vector<std::uint8_t> a;
     std::vector<std::uint8_t> b;
+    bool swept = false;  // found by the sweep, the trees having run past their budget
 };
 
 // The rounding distance of Lemma 6 for points of one outline seen from the other:
@@ -25,12 +26,21 @@ enum class PairSearch {
     Complete,           // visit every near pair, so that the marks are complete
 };
 
+// Whether the plane sweep takes over from the trees (Lemma 14).
+enum class PairSweep {
+    WhenTreesRunLong,  // once the trees have tried kTreeWorkPerPass n log2 n pairs
+    Always,            // at once, where the outlines are large enough for it
+    Never,
+};
+
 // True when some edge of `a` and some edge of `b` intersect by SegmentsIntersect: the
 // answer of calling it on all na x nb pairs, found by visiting only the pairs whose boxes
-// touch or overlap (Lemma 1). Also sets `near` (resized and cleared here): each pair whose
-// boxes lie within twice the rounding distance is certified apart or marks both edges.
-// Both trees must be built (BuildOutlineTree).
-bool SearchEdgePairs(const OutlineTree& a, const OutlineTree& b, NearEdges& near, PairSearch mode);
+// touch or overlap (Lemma 1), or, where that runs long, the pairs a plane sweep finds
+// near each other (Lemmas 14 and 15). Also sets `near` (resized and cleared here): each
+// visited pair whose boxes lie within twice the rounding distance is certified apart or
+// marks both edges. Both trees must be built (BuildOutlineTree).
+bool SearchEdgePairs(const OutlineTree& a, const OutlineTree& b, NearEdges& near, PairSearch mode,
+                     PairSweep sweep = PairSweep::WhenTreesRunLong);
 
 // The same answer from every pair in turn, for outlines too small to pay for the trees:
 // needs only the vertices of both (CollectOutlineVertices). Sets no marks.

@@ -399,6 +399,38 @@ TEST_P(ShapesIntersectAccelerationTest, VertexTestsAsPointInShape) {
     }
 }
 
+// The plane sweep in place of the trees: the same meeting, and marks from which the
+// vertex tests still give PointInShape's answers. The sweep takes over only from a joint
+// width plus height of 1; below it the trees keep the search.
+TEST_P(ShapesIntersectAccelerationTest, SweptEdgePairsGiveTheSameAnswers) {
+    const Family& family = GetParam();
+    Random random(4321);
+    OutlineTree treeA;
+    OutlineTree treeB;
+    NearEdges near;
+    VertexContainment containment;
+    for (int i = 0; i < family.pairs; ++i) {
+        const ShapePair pair = family.make(random);
+        if (!BuildOutlineTree(pair.a, treeA) || !BuildOutlineTree(pair.b, treeB)) continue;
+        SCOPED_TRACE("pair " + std::to_string(i));
+        const bool meet =
+            SearchEdgePairs(treeA, treeB, near, PairSearch::Complete, PairSweep::Never);
+        ASSERT_FALSE(near.swept);
+        ASSERT_EQ(SearchEdgePairs(treeA, treeB, near, PairSearch::Complete, PairSweep::Always),
+                  meet);
+        const Extents both = ExtentsUnion(treeA.nodes[0].box, treeB.nodes[0].box);
+        const double span = (double{both.maxX} - both.minX) + (double{both.maxY} - both.minY);
+        ASSERT_EQ(near.swept, span >= 1);
+        ASSERT_EQ(containment.AnyVertexInside(treeA, near.a, pair.b, treeB),
+                  AnyVertexInsideByDefinition(pair.a, pair.b));
+        ASSERT_EQ(containment.AnyVertexInside(treeB, near.b, pair.a, treeA),
+                  AnyVertexInsideByDefinition(pair.b, pair.a));
+        ASSERT_EQ(
+            SearchEdgePairs(treeA, treeB, near, PairSearch::UntilFirstMeeting, PairSweep::Always),
+            meet);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Families, ShapesIntersectAccelerationTest, testing::ValuesIn(Families()),
                          [](const testing::TestParamInfo<Family>& info) {
                              return info.param.name;

@@ -1,0 +1,458 @@
+// SPDX-License-Identifier: MIT
+#include "geometry/NearPairSweep.h"
+
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+#include <memory_resource>
+#include <queue>
+#include <set>
+
+namespace shapes {
+
+namespace {
+
+// The products of the sweep reach 2^113 (Lemma 15); g++ and clang have a 128-bit integer.
+__extension__ typedef __int128 Wide;
+
+// Lemma 15: coordinates are snapped to a grid of 2^22 steps across the larger side of
+// the box around both outlines, so that every product below stays within 2^113.
+constexpr int kGridBits = 22;
+// How far snapping moves a segment, in grid steps: half a step per coordinate, sqrt(2) / 2
+// in all, for each of the two segments of a pair; rounded up.
+constexpr double kSnappedPairShift = 1.4143;
+
+struct GridPoint {
+    std::int64_t x = 0;
+    std::int64_t y = 0;
+};
+
+bool operator<(GridPoint p, GridPoint q) { return p.x < q.x || (p.x == q.x && p.y < q.y); }
+bool operator==(GridPoint p, GridPoint q) { return p.x == q.x && p.y == q.y; }
+
+// Twice the signed area of the triangle a, b, c: positive where c lies left of a -> b.
+std::int64_t Orient(GridPoint a, GridPoint b, GridPoint c) {
+    return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
+}
+
+// The point (x / d, y / d), d > 0: a vertex (d = 1) or where two segments cross.
+struct SweepPoint {
+    Wide x = 0;
+    Wide y = 0;
+    std::int64_t d = 1;
+};
+
+SweepPoint At(GridPoint p) { return {p.x, p.y, 1}; }
+
+// The sweep's order: by x, then by y.
+bool Before(const SweepPoint& p, const SweepPoint& q) {
+    const Wide px = p.x * q.d;
+    const Wide qx = q.x * p.d;
+    if (px != qx) return px < qx;
+    return p.y * q.d < q.y * p.d;
+}
+
+bool SamePoint(const SweepPoint& p, const SweepPoint& q) {
+    if (p.d == q.d) return p.x == q.x && p.y == q.y;  // one denominator: the numerators decide
+    return p.x * q.d == q.x * p.d && p.y * q.d == q.y * p.d;
+}
+
+struct LaterFirst {
+    bool operator()(const SweepPoint& p, const SweepPoint& q) const { return Before(q, p); }
+};
+
+template <typename T>
+int Sign(T v) {
+    return (v > 0) - (v < 0);
+}
+
+// One edge with its ends in the sweep's order; never of length zero.
+struct Segment {
+    GridPoint from;
+    GridPoint to;
+    std::int32_t edge = 0;  // its index in its own outline
+    bool ofB = false;
+};
+
+struct Vertex {
+    GridPoint at;
+    std::int32_t index = 0;
+    bool ofB = false;
+};
+
+// Both outlines on the grid, in one frame; the y sweep uses them with x and y swapped.
+struct Snapped {
+    std::vector<Vertex> vertices;  // those of a, then those of b
+    std::int32_t na = 0;
+    std::int32_t nb = 0;
+};
+
+// A vertex, by its index in Snapped::vertices; `key` orders the points by x, then y (both
+// below 2^23).
+struct Event {
+    std::uint64_t key = 0;
+    std::int32_t vertex = 0;
+};
+
+std::uint64_t EventKey(GridPoint p) {
+    return (static_cast<std::uint64_t>(p.x) << 24) | static_cast<std::uint64_t>(p.y);
+}
+
+// Visits the edge pairs of a vertex and an edge of the other outline.
+bool VisitVertexEdge(const Snapped& snapped, const Vertex& v, std::int32_t edge, bool edgeOfB,
+                     EdgePairVisitor& visitor) {
+    if (v.ofB == edgeOfB) return false;
+    const std::int32_t n = v.ofB ? snapped.nb : snapped.na;
+    const std::int32_t before = v.index == 0 ? n - 1 : v.index - 1;
+    if (v.ofB) return visitor.Visit(edge, before) || visitor.Visit(edge, v.index);
+    return visitor.Visit(before, edge) || visitor.Visit(v.index, edge);
+}
+
+// Bentley and Ottmann's sweep over the edges of both outlines, with a window at each
+// vertex: every pair of segments through one event point, and every segment that passes
+// within `window` of a vertex along the sweep line, is visited (Lemma 15).
+class Sweep {
+public:
+    Sweep(const Snapped& snapped, bool swapAxes, std::int64_t window, EdgePairVisitor& visitor)
+        : snapped_(snapped), window_(window), visitor_(visitor), status_(Order{this}, &nodes_) {
+        Build(swapAxes);
+    }
+    // The status's order refers to this object.
+    Sweep(const Sweep&) = delete;
+    Sweep& operator=(const Sweep&) = delete;
+
+    bool Run() {
+        std::size_t next = 0;
+        while (next < events_.size() || !crossings_.empty()) {
+            SweepPoint q =
+                next < events_.size() ? At(VertexAt(events_[next].vertex)) : crossings_.top();
+            if (!crossings_.empty() && Before(crossings_.top(), q)) q = crossings_.top();
+            while (!crossings_.empty() && SamePoint(crossings_.top(), q)) crossings_.pop();
+            starts_.clear();
+            vertices_.clear();
+            const bool atVertex =
+                next < events_.size() && SamePoint(At(VertexAt(events_[next].vertex)), q);
+            for (const std::uint64_t key = atVertex ? events_[next].key : 0;
+                 atVertex && next < events_.size() && events_[next].key == key; ++next) {
+                const std::int32_t v = events_[next].vertex;
+                vertices_.push_back(v);
+                // The vertex's two edges, each where it starts here.
+                for (const std::int32_t s : {edgeBefore_[static_cast<std::size_t>(v)],
+                                             segmentOf_[static_cast<std::size_t>(v)]}) {
+                    if (s >= 0 && segments_[static_cast<std::size_t>(s)].from == VertexAt(v)) {
+                        starts_.push_back(s);
+                    }
+                }
+            }
+            if (Step(q)) return true;
+        }
+        return false;
+    }
+
+private:
+    // The status holds segment indices ordered along the sweep line at the current point;
+    // a point is compared with the segments by the side it lies on.
+    struct Order {
+        const Sweep* sweep;
+        using is_transparent = void;
+        bool operator()(std::int32_t s, std::int32_t t) const { return sweep->Lower(s, t); }
+        bool operator()(std::int32_t s, const SweepPoint& p) const { return sweep->Side(s, p) > 0; }
+        bool operator()(const SweepPoint& p, std::int32_t s) const { return sweep->Side(s, p) < 0; }
+    };
+
+    GridPoint VertexAt(std::int32_t v) const { return placed_[static_cast<std::size_t>(v)]; }
+
+    void Build(bool swapAxes) {
+        const std::vector<Vertex>& all = snapped_.vertices;
+        for (const Vertex& v : all) {
+            placed_.push_back(swapAxes ? GridPoint{v.at.y, v.at.x} : v.at);
+        }
+        segmentOf_.assign(all.size(), -1);
+        edgeBefore_.assign(all.size(), -1);
+        for (const bool ofB : {false, true}) {
+            const std::int32_t first = ofB ? snapped_.na : 0;
+            const std::int32_t n = ofB ? snapped_.nb : snapped_.na;
+            for (std::int32_t k = 0; k < n; ++k) {
+                const std::int32_t end = first + (k + 1) % n;
+                GridPoint p = VertexAt(first + k);
+                GridPoint q = VertexAt(end);
+                if (p == q) continue;  // a point: its vertex's window covers it
+                if (q < p) std::swap(p, q);
+                segmentOf_[static_cast<std::size_t>(first + k)] =
+                    static_cast<std::int32_t>(segments_.size());
+                edgeBefore_[static_cast<std::size_t>(end)] =
+                    static_cast<std::int32_t>(segments_.size());
+                segments_.push_back({p, q, k, ofB});
+            }
+        }
+        for (std::size_t v = 0; v < all.size(); ++v) {
+            events_.push_back({EventKey(placed_[v]), static_cast<std::int32_t>(v)});
+        }
+        std::sort(events_.begin(), events_.end(),
+                  [](const Event& e, const Event& f) { return e.key < f.key; });
+    }
+
+    // The sign of p's side of segment s: +1 where p lies above the segment's line, 0 on
+    // it. A vertical segment in the status always holds the current point and stands
+    // there: p is compared with that point.
+    int Side(std::int32_t s, const SweepPoint& p) const {
+        const Segment& seg = segments_[static_cast<std::size_t>(s)];
+        const std::int64_t dx = seg.to.x - seg.from.x;
+        const std::int64_t dy = seg.to.y - seg.from.y;
+        if (p.d == 1 && current_.d == 1) {
+            // Grid points: every product below 2^47.
+            const auto px = static_cast<std::int64_t>(p.x);
+            const auto py = static_cast<std::int64_t>(p.y);
+            if (dx == 0) return Sign(py - static_cast<std::int64_t>(current_.y));
+            return Sign(dx * (py - seg.from.y) - dy * (px - seg.from.x));
+        }
+        if (dx == 0) return Sign(p.y * current_.d - current_.y * p.d);
+        return Sign(Wide{dx} * (p.y - Wide{seg.from.y} * p.d) -
+                    Wide{dy} * (p.x - Wide{seg.from.x} * p.d));
+    }
+
+    // The sign of slope(s) - slope(t), a vertical segment steepest.
+    int CompareSlopes(const Segment& s, const Segment& t) const {
+        return Sign((s.to.y - s.from.y) * (t.to.x - t.from.x) -
+                    (t.to.y - t.from.y) * (s.to.x - s.from.x));
+    }
+
+    // The sign of height(s) - height(t) on the sweep line, for two segments that are not
+    // vertical.
+    int CompareHeights(const Segment& s, const Segment& t) const {
+        const auto scaled = [this](const Segment& seg) {
+            const Wide dx = seg.to.x - seg.from.x;
+            const Wide dy = seg.to.y - seg.from.y;
+            return Wide{seg.from.y} * dx * current_.d +
+                   dy * (current_.x - Wide{seg.from.x} * current_.d);
+        };
+        const Wide ds = s.to.x - s.from.x;
+        const Wide dt = t.to.x - t.from.x;
+        return Sign(scaled(s) * dt - scaled(t) * ds);
+    }
+
+    // The order along the sweep line just after the current point: segments through the
+    // point by slope; two that meet on the sweep line elsewhere by slope after that point
+    // and by the reverse before it; the index last.
+    bool Lower(std::int32_t s, std::int32_t t) const {
+        const int sideS = -Side(s, current_);  // +1 where s passes above the point
+        const int sideT = -Side(t, current_);
+        if (sideS != sideT) return sideS < sideT;
+        const Segment& a = segments_[static_cast<std::size_t>(s)];
+        const Segment& b = segments_[static_cast<std::size_t>(t)];
+        if (sideS != 0) {
+            const int height = CompareHeights(a, b);
+            if (height != 0) return height < 0;
+        }
+        const int slope = CompareSlopes(a, b);
+        if (slope != 0) return sideS > 0 ? slope > 0 : slope < 0;
+        return s < t;
+    }
+
+    bool Step(const SweepPoint& q) {
+        current_ = q;
+        // The segments through q lie together, between those below it and those above.
+        auto above = status_.lower_bound(q);
+        through_.clear();
+        auto last = above;
+        for (; last != status_.end() && Side(*last, q) == 0; ++last) through_.push_back(*last);
+        above = status_.erase(above, last);
+        if (VisitPairsThrough()) return true;
+
+        // Back in, just before `above`, in their order after q.
+        entering_.clear();
+        for (const std::int32_t s : through_) {
+            if (!SamePoint(At(segments_[static_cast<std::size_t>(s)].to), q))
+                entering_.push_back(s);
+        }
+        entering_.insert(entering_.end(), starts_.begin(), starts_.end());
+        std::sort(entering_.begin(), entering_.end(),
+                  [this](std::int32_t s, std::int32_t t) { return Lower(s, t); });
+        auto first = above;
+        for (auto k = entering_.rbegin(); k != entering_.rend(); ++k) {
+            first = status_.insert(first, *k);
+        }
+        if (first != status_.begin() && first != status_.end()) Check(*std::prev(first), *first);
+        if (first != above && above != status_.end()) Check(*std::prev(above), *above);
+        return !vertices_.empty() && VisitWindow(q, first);
+    }
+
+    // Every pair of an edge of a and an edge of b through the current point.
+    bool VisitPairsThrough() {
+        pairsA_.clear();
+        pairsB_.clear();
+        for (const std::vector<std::int32_t>* list : {&through_, &starts_}) {
+            for (const std::int32_t s : *list) {
+                const Segment& seg = segments_[static_cast<std::size_t>(s)];
+                (seg.ofB ? pairsB_ : pairsA_).push_back(seg.edge);
+            }
+        }
+        for (const std::int32_t i : pairsA_) {
+            for (const std::int32_t j : pairsB_) {
+                if (visitor_.Visit(i, j)) return true;
+            }
+        }
+        return false;
+    }
+
+    // Every segment crossing the sweep line within the window above or below the vertex
+    // point, with every vertex there of the other outline: the segments through the
+    // point, from `first` on, and their neighbours on either side while in the window.
+    template <typename Iterator>
+    bool VisitWindow(const SweepPoint& q, Iterator first) {
+        const SweepPoint low{q.x, q.y - window_, 1};
+        const SweepPoint high{q.x, q.y + window_, 1};
+        const auto visit = [this](std::int32_t s) {
+            const Segment& seg = segments_[static_cast<std::size_t>(s)];
+            for (const std::int32_t v : vertices_) {
+                if (VisitVertexEdge(snapped_, snapped_.vertices[static_cast<std::size_t>(v)],
+                                    seg.edge, seg.ofB, visitor_)) {
+                    return true;
+                }
+            }
+            return false;
+        };
+        for (auto it = first; it != status_.begin();) {
+            --it;
+            if (Side(*it, low) > 0) break;  // passes below the window
+            if (visit(*it)) return true;
+        }
+        for (auto it = first; it != status_.end(); ++it) {
+            if (Side(*it, high) < 0) break;  // passes above the window
+            if (visit(*it)) return true;
+        }
+        return false;
+    }
+
+    // Queues the crossing of two neighbours on the sweep line where they cross properly,
+    // inside both, after the current point.
+    void Check(std::int32_t s, std::int32_t t) {
+        const Segment& a = segments_[static_cast<std::size_t>(s)];
+        const Segment& b = segments_[static_cast<std::size_t>(t)];
+        const auto apart = [](std::int64_t o1, std::int64_t o2) {
+            return (o1 < 0 && o2 > 0) || (o1 > 0 && o2 < 0);
+        };
+        if (!apart(Orient(a.from, a.to, b.from), Orient(a.from, a.to, b.to))) return;
+        if (!apart(Orient(b.from, b.to, a.from), Orient(b.from, b.to, a.to))) return;
+        const std::int64_t ax = a.to.x - a.from.x;
+        const std::int64_t ay = a.to.y - a.from.y;
+        const std::int64_t bx = b.to.x - b.from.x;
+        const std::int64_t by = b.to.y - b.from.y;
+        std::int64_t den = ax * by - ay * bx;
+        std::int64_t num = (b.from.x - a.from.x) * by - (b.from.y - a.from.y) * bx;
+        if (den < 0) {
+            den = -den;
+            num = -num;
+        }
+        const SweepPoint crossing{Wide{a.from.x} * den + Wide{ax} * num,
+                                  Wide{a.from.y} * den + Wide{ay} * num, den};
+        if (Before(current_, crossing)) crossings_.push(crossing);
+    }
+
+    const Snapped& snapped_;
+    const std::int64_t window_;
+    EdgePairVisitor& visitor_;
+    std::vector<GridPoint> placed_;         // each vertex, its axes swapped for the y sweep
+    std::vector<std::int32_t> segmentOf_;   // the segment of the edge from each vertex, or -1
+    std::vector<std::int32_t> edgeBefore_;  // the segment of the edge to each vertex, or -1
+    std::vector<Segment> segments_;
+    std::vector<Event> events_;
+    std::priority_queue<SweepPoint, std::vector<SweepPoint>, LaterFirst> crossings_;
+    SweepPoint current_;
+    // The status's nodes: about three per segment in all, freed with the sweep.
+    std::pmr::monotonic_buffer_resource nodes_;
+    std::pmr::set<std::int32_t, Order> status_;
+    std::vector<std::int32_t> through_;
+    std::vector<std::int32_t> starts_;
+    std::vector<std::int32_t> entering_;
+    std::vector<std::int32_t> vertices_;
+    std::vector<std::int32_t> pairsA_;
+    std::vector<std::int32_t> pairsB_;
+};
+
+// Every pair of a vertex of a and a vertex of b in the same or neighbouring cells of
+// side `cell`, that is, within `cell` of each other in the max norm.
+bool VisitNearVertices(const Snapped& snapped, std::int64_t cell, EdgePairVisitor& visitor) {
+    struct Keyed {
+        std::int64_t cx;
+        std::int64_t cy;
+        std::int32_t vertex;
+    };
+    const auto key = [](const Keyed& k) { return std::pair{k.cx, k.cy}; };
+    std::vector<Keyed> ofB;
+    for (std::size_t v = static_cast<std::size_t>(snapped.na); v < snapped.vertices.size(); ++v) {
+        const GridPoint at = snapped.vertices[v].at;
+        ofB.push_back({at.x / cell, at.y / cell, static_cast<std::int32_t>(v)});
+    }
+    std::sort(ofB.begin(), ofB.end(),
+              [&key](const Keyed& k, const Keyed& l) { return key(k) < key(l); });
+    const auto before = [&key](const Keyed& k, const Keyed& l) { return key(k) < key(l); };
+    for (std::int32_t v = 0; v < snapped.na; ++v) {
+        const Vertex& va = snapped.vertices[static_cast<std::size_t>(v)];
+        const std::int64_t cx = va.at.x / cell;
+        const std::int64_t cy = va.at.y / cell;
+        for (std::int64_t column = cx - 1; column <= cx + 1; ++column) {
+            // Cells (column, cy - 1) to (column, cy + 1) lie together in the order.
+            const auto lo =
+                std::lower_bound(ofB.begin(), ofB.end(), Keyed{column, cy - 1, 0}, before);
+            const auto hi = std::upper_bound(lo, ofB.end(), Keyed{column, cy + 1, 0}, before);
+            for (auto it = lo; it != hi; ++it) {
+                const Vertex& vb = snapped.vertices[static_cast<std::size_t>(it->vertex)];
+                const std::int32_t previous = vb.index == 0 ? snapped.nb - 1 : vb.index - 1;
+                if (VisitVertexEdge(snapped, va, previous, true, visitor) ||
+                    VisitVertexEdge(snapped, va, vb.index, true, visitor)) {
+                    return true;
+                }
+            }
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+bool SweepNearPairs(const std::vector<PointF>& a, const std::vector<PointF>& b, double reach,
+                    EdgePairVisitor& visitor) {
+    if (a.empty() || b.empty()) return false;
+
+    // The grid: a power of two at least 2^-22 of the larger side, from the lower corner.
+    double lo[2] = {HUGE_VAL, HUGE_VAL};
+    double hi[2] = {-HUGE_VAL, -HUGE_VAL};
+    for (const std::vector<PointF>* outline : {&a, &b}) {
+        for (const PointF& p : *outline) {
+            lo[0] = std::min(lo[0], double{p.x});
+            lo[1] = std::min(lo[1], double{p.y});
+            hi[0] = std::max(hi[0], double{p.x});
+            hi[1] = std::max(hi[1], double{p.y});
+        }
+    }
+    const double side = std::max(hi[0] - lo[0], hi[1] - lo[1]);
+    const double step = side > 0 ? std::ldexp(1.0, std::ilogb(side) + 1 - kGridBits) : 1.0;
+    Snapped snapped;
+    snapped.na = static_cast<std::int32_t>(a.size());
+    snapped.nb = static_cast<std::int32_t>(b.size());
+    for (const std::vector<PointF>* outline : {&a, &b}) {
+        for (std::size_t k = 0; k < outline->size(); ++k) {
+            const PointF& p = (*outline)[k];
+            snapped.vertices.push_back(
+                {{static_cast<std::int64_t>(std::nearbyint((double{p.x} - lo[0]) / step)),
+                  static_cast<std::int64_t>(std::nearbyint((double{p.y} - lo[1]) / step))},
+                 static_cast<std::int32_t>(k),
+                 outline == &b});
+        }
+    }
+
+    // Lemma 15: a segment within r of a vertex, r the reach plus the snapping shift in
+    // steps, crosses the sweep line through the vertex within sqrt(2) r of it (in the
+    // sweep whose axis it runs along more), or has an end within sqrt(2) r in both
+    // coordinates.
+    // A window past the grid's size holds everything already.
+    const double steps = std::min(reach / step + kSnappedPairShift, 0x1p24);
+    const auto window = static_cast<std::int64_t>(std::ceil(std::sqrt(2.0) * steps)) + 1;
+    for (const bool swapAxes : {false, true}) {
+        if (Sweep(snapped, swapAxes, window, visitor).Run()) return true;
+    }
+    return VisitNearVertices(snapped, window, visitor);
+}
+
+}  // namespace shapes

@@ -1,0 +1,34 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "geometry/PointF.h"
+
+namespace shapes {
+
+// Receives the pairs NearPairSweep finds: edge i of the first outline (from vertex i to
+// i + 1) and edge j of the second. Returning true stops the sweep.
+class EdgePairVisitor {
+public:
+    virtual bool Visit(std::int32_t i, std::int32_t j) = 0;
+
+protected:
+    ~EdgePairVisitor() = default;
+};
+
+// Hands to `visitor` every pair of an edge of the closed outline through `a` and an edge
+// of the closed outline through `b` whose exact distance is at most `reach`, some pairs
+// more than once and some a little farther apart (docs/intersection-argument.md,
+// Lemma 15). Returns true as soon as a visit does. Both outlines need at least one vertex,
+// every coordinate finite; `reach` must be at least 2^-22 of the larger side of the box
+// around both, so that the snapping grid (2^22 steps across) stays finer than it.
+//
+// Costs O((n + k) log n) for n vertices in all, k being the number of pairs of edges of
+// either outline that cross or come within a few `reach` of each other: two plane sweeps
+// with exact integer predicates, and one sort of the vertices into cells.
+bool SweepNearPairs(const std::vector<PointF>& a, const std::vector<PointF>& b, double reach,
+                    EdgePairVisitor& visitor);
+
+}  // namespace shapes

@@ -1,0 +1,180 @@
+// SPDX-License-Identifier: MIT
+// The plane sweep that finds near edge pairs: every pair of edges within the reach must be
+// visited, on inputs full of the sweep's hard cases (vertical and collinear edges, shared
+// and repeated vertices, outlines crossing themselves, many edges through one point).
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <functional>
+#include <ostream>
+#include <random>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "geometry/NearPairSweep.h"
+#include "geometry/ShapesIntersect.h"
+
+using namespace shapes;
+
+namespace {
+
+using Random = std::mt19937;
+
+struct Recorder final : EdgePairVisitor {
+    std::set<std::pair<std::int32_t, std::int32_t>> pairs;
+    bool Visit(std::int32_t i, std::int32_t j) override {
+        pairs.insert({i, j});
+        return false;
+    }
+};
+
+double PointSegmentDistance(const PointF& p, const PointF& a, const PointF& b) {
+    const double dx = double{b.x} - a.x;
+    const double dy = double{b.y} - a.y;
+    const double length2 = dx * dx + dy * dy;
+    double t = length2 > 0 ? ((double{p.x} - a.x) * dx + (double{p.y} - a.y) * dy) / length2 : 0;
+    t = std::clamp(t, 0.0, 1.0);
+    return std::hypot(double{p.x} - (a.x + t * dx), double{p.y} - (a.y + t * dy));
+}
+
+// The distance between two closed segments, in double: 0 where they cross properly.
+double SegmentDistance(const PointF& p, const PointF& q, const PointF& r, const PointF& s) {
+    const auto side = [](const PointF& a, const PointF& b, const PointF& c) {
+        return (double{b.x} - a.x) * (double{c.y} - a.y) -
+               (double{b.y} - a.y) * (double{c.x} - a.x);
+    };
+    const double d1 = side(p, q, r);
+    const double d2 = side(p, q, s);
+    const double d3 = side(r, s, p);
+    const double d4 = side(r, s, q);
+    if (((d1 < 0 && d2 > 0) || (d1 > 0 && d2 < 0)) && ((d3 < 0 && d4 > 0) || (d3 > 0 && d4 < 0))) {
+        return 0;
+    }
+    return std::min({PointSegmentDistance(p, r, s), PointSegmentDistance(q, r, s),
+                     PointSegmentDistance(r, p, q), PointSegmentDistance(s, p, q)});
+}
+
+std::vector<PointF> RandomOutline(Random& random, int n, int grid, float scale, float shift) {
+    std::uniform_int_distribution<int> coordinate(0, grid);
+    std::vector<PointF> v;
+    for (int k = 0; k < n; ++k) {
+        v.push_back({shift + scale * static_cast<float>(coordinate(random)),
+                     shift + scale * static_cast<float>(coordinate(random))});
+    }
+    return v;
+}
+
+// An outline through cx + u_k and cx - u_k for `spokes` integer vectors u_k: every other
+// edge passes exactly through the centre, where they all cross.
+std::vector<PointF> Star(int spokes, float cx, float cy, float radius) {
+    std::vector<PointF> v;
+    for (int k = 0; k < spokes; ++k) {
+        const double angle = 3.141592653589793 * k / spokes;
+        const float ux = std::round(radius * static_cast<float>(std::cos(angle)));
+        const float uy = std::round(radius * static_cast<float>(std::sin(angle)));
+        v.push_back({cx + ux, cy + uy});
+        v.push_back({cx - ux, cy - uy});
+    }
+    return v;
+}
+
+struct Row {
+    std::string name;
+    int count;  // inputs tried
+    std::function<std::pair<std::vector<PointF>, std::vector<PointF>>(Random&)> make;
+    double reach;
+};
+
+std::vector<Row> Rows() {
+    return {
+        {"CoarseGridScribbles", 3000,
+         [](Random& r) {
+             // Coordinates 0..4: vertical, horizontal and collinear edges, shared and
+             // repeated vertices, crossings everywhere.
+             std::uniform_int_distribution<int> n(1, 9);
+             return std::pair{RandomOutline(r, n(r), 4, 1, 0), RandomOutline(r, n(r), 4, 1, 0)};
+         },
+         0.0},
+        {"FineGridScribblesWithReach", 1500,
+         [](Random& r) {
+             std::uniform_int_distribution<int> n(3, 40);
+             return std::pair{RandomOutline(r, n(r), 1000, 0.125f, -60),
+                              RandomOutline(r, n(r), 1000, 0.125f, -50)};
+         },
+         0.4},
+        {"LargeCoordinates", 1000,
+         [](Random& r) {
+             std::uniform_int_distribution<int> n(3, 20);
+             return std::pair{RandomOutline(r, n(r), 64, 1 << 20, 1e9f),
+                              RandomOutline(r, n(r), 64, 1 << 20, 1e9f)};
+         },
+         3e6},
+        {"StarsThroughOneCentre", 200,
+         [](Random& r) {
+             std::uniform_int_distribution<int> spokes(3, 30);
+             std::uniform_int_distribution<int> offset(0, 2);
+             const float d = static_cast<float>(offset(r));
+             return std::pair{Star(spokes(r), 0, 0, 50), Star(spokes(r), d, 0, 40)};
+         },
+         0.01},
+    };
+}
+
+void PrintTo(const Row& row, std::ostream* out) { *out << row.name; }
+
+class NearPairSweepTest : public testing::TestWithParam<Row> {};
+
+TEST_P(NearPairSweepTest, VisitsEveryPairWithinTheReach) {
+    const Row& row = GetParam();
+    Random random(2024);
+    std::int64_t required = 0;
+    for (int i = 0; i < row.count; ++i) {
+        const auto [a, b] = row.make(random);
+        SCOPED_TRACE("input " + std::to_string(i));
+        Recorder recorder;
+        SweepNearPairs(a, b, row.reach, recorder);
+        const auto na = static_cast<std::int32_t>(a.size());
+        const auto nb = static_cast<std::int32_t>(b.size());
+        for (std::int32_t e = 0; e < na; ++e) {
+            const PointF& p = a[static_cast<std::size_t>(e)];
+            const PointF& q = a[static_cast<std::size_t>((e + 1) % na)];
+            for (std::int32_t f = 0; f < nb; ++f) {
+                const PointF& r = b[static_cast<std::size_t>(f)];
+                const PointF& s = b[static_cast<std::size_t>((f + 1) % nb)];
+                // The double distance errs by far less than this margin; SegmentsIntersect
+                // on these exact inputs says whether they touch.
+                const bool meet = SegmentsIntersect(p, q, r, s);
+                if (!meet && !(SegmentDistance(p, q, r, s) <= row.reach * (1 - 1e-6))) continue;
+                ++required;
+                ASSERT_TRUE(recorder.pairs.count({e, f}))
+                    << "edge " << e << " of a and edge " << f << " of b";
+            }
+        }
+    }
+    EXPECT_GT(required, row.count) << "too few pairs within the reach to test anything";
+}
+
+INSTANTIATE_TEST_SUITE_P(Inputs, NearPairSweepTest, testing::ValuesIn(Rows()),
+                         [](const testing::TestParamInfo<Row>& info) { return info.param.name; });
+
+// A visit that returns true ends the sweep at once, with true.
+TEST(NearPairSweepStopTest, StopsAtTheFirstVisitThatSaysSo) {
+    struct StopAtFirst final : EdgePairVisitor {
+        int visits = 0;
+        bool Visit(std::int32_t, std::int32_t) override { return ++visits > 0; }
+    } stop;
+    const std::vector<PointF> a = Star(15, 0, 0, 10);
+    const std::vector<PointF> b = Star(15, 0, 0, 9);
+    EXPECT_TRUE(SweepNearPairs(a, b, 0, stop));
+    EXPECT_EQ(stop.visits, 1);
+    Recorder none;
+    EXPECT_FALSE(SweepNearPairs(a, {{100, 100}, {101, 100}, {100, 101}}, 0.5, none));
+    EXPECT_TRUE(none.pairs.empty());
+}
+
+}  // namespace
