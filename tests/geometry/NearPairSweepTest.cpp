@@ -177,4 +177,47 @@ TEST(NearPairSweepStopTest, StopsAtTheFirstVisitThatSaysSo) {
     EXPECT_TRUE(none.pairs.empty());
 }
 
+// SegmentsIntersect can call two segments meeting that lie a hair apart, where its float
+// side tests round a tiny product the wrong way; the sweep relies on such segments lying
+// within 2^-20 of the width plus height of their box (docs/intersection-argument.md,
+// Lemma 14). Tried here where that rounding happens: ends on or next to the other's line,
+// nearly collinear pairs, and segments far shorter than the other, at scales from 1 to
+// 2^40.
+TEST(MeetingReachTest, SegmentsMeetOnlyWithinTheMeetingReach) {
+    Random random(99);
+    std::uniform_real_distribution<double> unit(0, 1);
+    int hairApart = 0;
+    for (int i = 0; i < 400000; ++i) {
+        const double scale = std::ldexp(1.0, static_cast<int>(unit(random) * 40));
+        const auto point = [&] {
+            return PointF{static_cast<float>(scale * unit(random)),
+                          static_cast<float>(scale * unit(random))};
+        };
+        const PointF p = point();
+        const PointF q = i % 4 == 0 ? PointF{static_cast<float>(p.x + scale * 1e-7 * unit(random)),
+                                             static_cast<float>(p.y - scale * 1e-7 * unit(random))}
+                                    : point();
+        // r and s on or next to the line through p and q, before, on or beyond the segment.
+        const auto nearLine = [&] {
+            const double t = -0.5 + 2 * unit(random);
+            const double off =
+                scale * std::ldexp(unit(random) - 0.5, -static_cast<int>(unit(random) * 30));
+            const double dx = double{q.x} - p.x;
+            const double dy = double{q.y} - p.y;
+            const double length = std::hypot(dx, dy) + 1e-300;
+            return PointF{static_cast<float>(p.x + t * dx - off * dy / length),
+                          static_cast<float>(p.y + t * dy + off * dx / length)};
+        };
+        const PointF r = nearLine();
+        const PointF s = i % 3 == 0 ? point() : nearLine();
+        if (!SegmentsIntersect(p, q, r, s)) continue;
+        const double span = std::max({p.x, q.x, r.x, s.x}) - std::min({p.x, q.x, r.x, s.x}) +
+                            std::max({p.y, q.y, r.y, s.y}) - std::min({p.y, q.y, r.y, s.y});
+        const double distance = SegmentDistance(p, q, r, s);
+        hairApart += distance > 0;
+        ASSERT_LE(distance, 0x1p-20 * span) << "pair " << i;
+    }
+    EXPECT_GT(hairApart, 1000) << "too few pairs met while apart to test the bound";
+}
+
 }  // namespace
