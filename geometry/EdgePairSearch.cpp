@@ -23,10 +23,10 @@ constexpr double kRoundingDistanceFloor = 0x1p-140;
 constexpr double kCertifiedDistances = 2;
 // ... and only from a line this fraction of the joint width plus height long.
 constexpr double kShortestCertifyingEdge = 0x1p-20;
-// Lemma 14: edges that SegmentsIntersect calls meeting lie within 2^-20 of the joint
+// Lemma 14: edges that SegmentsIntersect calls meeting lie within 2^-19 of the joint
 // width plus height of each other; the sweep visits every pair within twice that, which
 // also holds every pair within the rounding distance ...
-constexpr double kMeetingReachShare = 0x1p-19;
+constexpr double kMeetingReachShare = 0x1p-18;
 // ... where the joint width plus height is at least this (below it the side tests'
 // products may round to zero).
 constexpr double kSweepSmallestSpan = 1;

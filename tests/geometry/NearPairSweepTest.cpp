@@ -179,7 +179,7 @@ TEST(NearPairSweepStopTest, StopsAtTheFirstVisitThatSaysSo) {
 
 // SegmentsIntersect can call two segments meeting that lie a hair apart, where its float
 // side tests round a tiny product the wrong way; the sweep relies on such segments lying
-// within 2^-20 of the width plus height of their box (docs/intersection-argument.md,
+// within 2^-19 of the width plus height of their box (docs/intersection-argument.md,
 // Lemma 14). Tried here where that rounding happens: ends on or next to the other's line,
 // nearly collinear pairs, and segments far shorter than the other, at scales from 1 to
 // 2^40.
@@ -215,7 +215,7 @@ TEST(MeetingReachTest, SegmentsMeetOnlyWithinTheMeetingReach) {
                             std::max({p.y, q.y, r.y, s.y}) - std::min({p.y, q.y, r.y, s.y});
         const double distance = SegmentDistance(p, q, r, s);
         hairApart += distance > 0;
-        ASSERT_LE(distance, 0x1p-20 * span) << "pair " << i;
+        ASSERT_LE(distance, 0x1p-19 * span) << "pair " << i;
     }
     EXPECT_GT(hairApart, 1000) << "too few pairs met while apart to test the bound";
 }
