@@ -19,7 +19,10 @@
 #include <vector>
 
 #include "fuzz/FuzzInput.h"
+#include "geometry/EdgePairSearch.h"
 #include "geometry/Geometry.h"
+#include "geometry/OutlineTree.h"
+#include "geometry/VertexContainment.h"
 #include "tests/geometry/ExactOracle.h"
 
 using namespace shapes;
@@ -167,6 +170,32 @@ void CheckUsedVertexCount(const Shape& shape) {
     }
 }
 
+// True when PointInShape holds for some vertex of `inner` in `outer`.
+bool AnyVertexInsideByDefinition(const Shape& inner, const Shape& outer) {
+    for (std::int32_t k = 0; k < UsedVertexCount(inner); ++k) {
+        if (PointInShape(AbsoluteVertex(inner, k), outer)) return true;
+    }
+    return false;
+}
+
+// The plane sweep in place of the trees (it takes over only on large outlines in
+// ShapesIntersect): the same meeting, and marks from which the vertex tests still give
+// PointInShape's answers.
+void CheckSweptEdgePairs(const Shape& a, const Shape& b) {
+    static OutlineTree treeA;
+    static OutlineTree treeB;
+    static NearEdges near;
+    static VertexContainment containment;
+    if (!BuildOutlineTree(a, treeA) || !BuildOutlineTree(b, treeB)) return;
+    const bool meet = SearchEdgePairs(treeA, treeB, near, PairSearch::Complete, PairSweep::Never);
+    FUZZ_CHECK(SearchEdgePairs(treeA, treeB, near, PairSearch::Complete, PairSweep::Always) ==
+               meet);
+    FUZZ_CHECK(containment.AnyVertexInside(treeA, near.a, b, treeB) ==
+               AnyVertexInsideByDefinition(a, b));
+    FUZZ_CHECK(containment.AnyVertexInside(treeB, near.b, a, treeA) ==
+               AnyVertexInsideByDefinition(b, a));
+}
+
 void CheckIntersection(const FuzzShape& a, const FuzzShape& b) {
     const bool verdict = ShapesIntersect(a.shape, b.shape);
     FUZZ_CHECK(verdict == ShapesIntersectDefinition(a.shape, b.shape));
@@ -182,6 +211,7 @@ void CheckIntersection(const FuzzShape& a, const FuzzShape& b) {
     }
     // Nothing of one call reaches the next.
     FUZZ_CHECK(ShapesIntersect(a.shape, b.shape) == verdict);
+    CheckSweptEdgePairs(a.shape, b.shape);
 
     std::vector<IntPoint> outlineA;
     std::vector<IntPoint> outlineB;
