@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <iterator>
 #include <limits>
 #include <ostream>
 #include <random>
@@ -108,6 +109,11 @@ struct ShapePair {
     Shape a;
     Shape b;
 };
+
+// Any of the outline families.
+OutlineFamily AnyFamily(Random& r) {
+    return kOutlineFamilies[Count(r, 0, static_cast<int>(std::size(kOutlineFamilies)) - 1)];
+}
 
 // One family of inputs: `make` builds a pair from a seeded generator.
 struct Family {
@@ -256,9 +262,10 @@ std::vector<Family> Families() {
          }},
         {"OutlineFamiliesTurned", 240, true,
          [](Random& r) {
-             // The benchmark's families at any angle and size: combs with diagonal teeth,
-             // spiral bands wound into each other, random stars apart and crossing.
-             const auto family = static_cast<OutlineFamily>(Count(r, 0, 6));
+             // The benchmark's families at any angle and size: combs and long spikes with
+             // diagonal teeth, spiral bands wound into each other, random stars apart and
+             // crossing.
+             const OutlineFamily family = AnyFamily(r);
              const int n = 4 * Count(r, 1, 128);
              const double angle = Uniform(r, 0, 6.283185307179586);
              auto [a, b] = MakeOutlinePair(family, n, angle, static_cast<std::uint32_t>(r()));
@@ -268,7 +275,7 @@ std::vector<Family> Families() {
          [](Random& r) {
              // The same shrunk to a few pixels or less, where the teeth and bands lie within
              // a hair of each other and SignedAngle's guard takes many edges.
-             const auto family = static_cast<OutlineFamily>(Count(r, 0, 6));
+             const OutlineFamily family = AnyFamily(r);
              const int n = 4 * Count(r, 1, 64);
              const double angle = Uniform(r, 0, 6.283185307179586);
              auto [a, b] = MakeOutlinePair(family, n, angle, static_cast<std::uint32_t>(r()));
@@ -279,7 +286,7 @@ std::vector<Family> Families() {
          [](Random& r) {
              // A family pair with one vertex of the first moved onto, or a hair away from,
              // a vertex or an edge of the second.
-             const auto family = static_cast<OutlineFamily>(Count(r, 0, 6));
+             const OutlineFamily family = AnyFamily(r);
              const int n = 4 * Count(r, 2, 64);
              auto [a, b] = MakeOutlinePair(family, n, Uniform(r, 0, 6.283185307179586),
                                            static_cast<std::uint32_t>(r()));
