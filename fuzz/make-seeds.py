@@ -88,14 +88,14 @@ def turned(outlines, angle):
              for x, y in o] for o in outlines]
 
 
-def comb(teeth, down, rng):
-    """Teeth on a pitch of 16 pixels, 6 wide, about 64 long, from a spine 8 thick; the
+def comb(teeth, down, rng, length=64):
+    """Teeth on a pitch of 16 pixels, 6 wide, about `length` long, from a spine 8 thick; the
     mirrored comb is shifted half a pitch so that its teeth stand in the other's gaps."""
     offset = 0 if down else 8
     left = [offset + 16 * i + rng.uniform(-0.5, 0.5) for i in range(teeth)]
     right = [offset + 16 * i + 6 + rng.uniform(-0.5, 0.5) for i in range(teeth)]
-    tip = [72 + rng.uniform(-8, 8) for _ in range(teeth)]
-    y = (lambda d: d) if down else (lambda d: 112 - d)
+    tip = [8 + length + rng.uniform(-8, 8) for _ in range(teeth)]
+    y = (lambda d: d) if down else (lambda d: length + 48 - d)
     v = [(left[0], y(0)), (right[-1], y(0))]
     for i in reversed(range(teeth)):
         if i < teeth - 1:
@@ -145,6 +145,11 @@ FAMILIES = {
                                        star(60, 294.4, 294.4, 0.3, -3 * math.pi / 4, True, RNG)], 0)),
     "stars-crossing": family_seed(turned([star(40, 0, 0, 0.55, 0, False, RNG),
                                           star(40, 128, 0, 0.55, 0, False, RNG)], 0)),
+    # Last, so that the seeds above keep their random numbers.
+    "long-spikes-turned-0.35": family_seed(turned([comb(4, True, RNG, 1024),
+                                                   comb(4, False, RNG, 1024)], 0.35)),
+    "long-spikes-turned-0.785": family_seed(turned([comb(5, True, RNG, 1024),
+                                                    comb(5, False, RNG, 1024)], 0.785)),
 }
 
 SQUARE = [(10, 10), (100, 10), (100, 100), (10, 100)]

@@ -13,6 +13,11 @@ namespace {
 constexpr double kPi = 3.141592653589793;
 constexpr double kRadius = 256;
 constexpr double kGrid = 64;  // coordinates are multiples of 1 / kGrid
+// Tooth lengths, 4 and 64 pitches. Turned, a spike's long edges run diagonally within 3
+// pixels of its neighbours', so that a box around any stretch of them reaches over the
+// other outline.
+constexpr double kCombTooth = 64;
+constexpr double kSpikeTooth = 1024;
 
 using Random = std::mt19937;
 
@@ -38,26 +43,26 @@ Outline JaggedDisc(std::int32_t n, double cx, double cy, double r, double jitter
     return v;
 }
 
-// A comb of n / 4 teeth on a pitch of 16 pixels, its spine 8 pixels thick. With `down`,
-// the spine lies along y 0 to 8 and the teeth hang down to about y 72; otherwise the comb
-// is mirrored to a spine along y 104 to 112 with teeth up to about y 40, and shifted half
-// a pitch, so that its teeth stand in the other comb's gaps, 1 to 2 pixels from their
-// neighbours and never reaching the other spine.
-Outline Comb(std::int32_t n, bool down, Random& random) {
+// A comb of n / 4 teeth on a pitch of 16 pixels, each about `length` pixels long, its
+// spine 8 pixels thick. With `down`, the spine lies along y 0 to 8 and the teeth hang down
+// to about y 8 + length; otherwise the comb is mirrored to a spine along y length + 40 to
+// length + 48 with teeth up to about y 40, and shifted half a pitch, so that its teeth
+// stand in the other comb's gaps, 1 to 3 pixels from their neighbours all along their
+// length and at least 24 pixels short of the other spine.
+Outline Comb(std::int32_t n, bool down, double length, Random& random) {
     const std::int32_t teeth = n / 4;
     constexpr double kPitch = 16;
     constexpr double kWidth = 6;
     constexpr double kSpine = 8;
-    constexpr double kLength = 64;
-    constexpr double kHeight = 112;
+    const double height = length + 48;
     const double offset = down ? 0 : kPitch / 2;
     std::vector<double> left, right, tip;
     for (std::int32_t i = 0; i < teeth; ++i) {
         left.push_back(offset + i * kPitch + Uniform(random, -0.5, 0.5));
         right.push_back(offset + i * kPitch + kWidth + Uniform(random, -0.5, 0.5));
-        tip.push_back(kSpine + kLength + Uniform(random, -8, 8));
+        tip.push_back(kSpine + length + Uniform(random, -8, 8));
     }
-    const auto y = [down](double depth) { return down ? depth : kHeight - depth; };
+    const auto y = [down, height](double depth) { return down ? depth : height - depth; };
     Outline v;
     v.push_back({left[0], y(0)});
     v.push_back({right[teeth - 1], y(0)});
@@ -126,8 +131,13 @@ std::pair<Outline, Outline> MakeOutlines(OutlineFamily family, std::int32_t n, R
         }
         case OutlineFamily::InterlockedCombs: {
             if (n == 4) return Darts();
-            Outline a = Comb(n, true, random);
-            return {std::move(a), Comb(n, false, random)};
+            Outline a = Comb(n, true, kCombTooth, random);
+            return {std::move(a), Comb(n, false, kCombTooth, random)};
+        }
+        case OutlineFamily::LongSpikes: {
+            if (n == 4) return Darts();
+            Outline a = Comb(n, true, kSpikeTooth, random);
+            return {std::move(a), Comb(n, false, kSpikeTooth, random)};
         }
         case OutlineFamily::ApartDiscs: {
             Outline a = JaggedDisc(n, 0, 0, kRadius, 0.03, random);
@@ -174,6 +184,7 @@ std::string_view OutlineFamilyName(OutlineFamily family) {
         case OutlineFamily::CrossingDiscs: return "crossing";
         case OutlineFamily::ContainedDiscs: return "contained";
         case OutlineFamily::InterlockedCombs: return "combs";
+        case OutlineFamily::LongSpikes: return "long-spikes";
         case OutlineFamily::ApartDiscs: return "apart";
         case OutlineFamily::InterleavedSpirals: return "spirals";
         case OutlineFamily::RandomStarsApart: return "stars-apart";

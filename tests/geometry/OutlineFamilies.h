@@ -18,11 +18,19 @@ enum class OutlineFamily {
     CrossingDiscs,        // two jagged discs whose outlines cross
     ContainedDiscs,       // a small jagged disc inside a large one, outlines apart
     InterlockedCombs,     // two combs with interleaved teeth: boxes overlap, outlines apart
+    LongSpikes,           // the same with teeth 64 pitches long, a few pixels apart all along
     ApartDiscs,           // two jagged discs whose boxes are apart
     InterleavedSpirals,   // two spiral bands wound into each other, apart
     RandomStarsApart,     // two spiky random stars whose boxes overlap, outlines apart
     RandomStarsCrossing,  // two spiky random stars whose outlines cross
 };
+
+// Every family, in the order declared.
+inline constexpr OutlineFamily kOutlineFamilies[] = {
+    OutlineFamily::CrossingDiscs,    OutlineFamily::ContainedDiscs,
+    OutlineFamily::InterlockedCombs, OutlineFamily::LongSpikes,
+    OutlineFamily::ApartDiscs,       OutlineFamily::InterleavedSpirals,
+    OutlineFamily::RandomStarsApart, OutlineFamily::RandomStarsCrossing};
 
 std::string_view OutlineFamilyName(OutlineFamily family);
 

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "geometry/Geometry.h"
@@ -86,16 +87,11 @@ double Clearance(const std::vector<Point>& a, const std::vector<Point>& b) {
     return clearance;
 }
 
-constexpr OutlineFamily kFamilies[] = {
-    OutlineFamily::CrossingDiscs,      OutlineFamily::ContainedDiscs,
-    OutlineFamily::InterlockedCombs,   OutlineFamily::ApartDiscs,
-    OutlineFamily::InterleavedSpirals, OutlineFamily::RandomStarsApart,
-    OutlineFamily::RandomStarsCrossing};
 constexpr double kAngles[] = {0, 0.35, 0.785, 1.2, 1.5707963267948966, 2.5};
 constexpr std::int32_t kSizes[] = {4, 8, 16, 64, 256, 1024};
 
 TEST(OutlineFamiliesTest, SimpleOutlinesWithTheIntendedContact) {
-    for (const OutlineFamily family : kFamilies) {
+    for (const OutlineFamily family : kOutlineFamilies) {
         for (const double angle : kAngles) {
             for (const std::int32_t n : kSizes) {
                 SCOPED_TRACE(std::string(OutlineFamilyName(family)) + " angle " +
@@ -132,8 +128,8 @@ TEST(OutlineFamiliesTest, SimpleOutlinesWithTheIntendedContact) {
 // The stars lie apart across a diagonal, so only unturned they keep that property.
 TEST(OutlineFamiliesTest, ApartFamiliesHaveOverlappingBoxes) {
     for (const OutlineFamily family :
-         {OutlineFamily::InterlockedCombs, OutlineFamily::InterleavedSpirals,
-          OutlineFamily::RandomStarsApart}) {
+         {OutlineFamily::InterlockedCombs, OutlineFamily::LongSpikes,
+          OutlineFamily::InterleavedSpirals, OutlineFamily::RandomStarsApart}) {
         for (const double angle : kAngles) {
             if (family == OutlineFamily::RandomStarsApart && angle != 0) continue;
             SCOPED_TRACE(std::string(OutlineFamilyName(family)) + " angle " +
@@ -141,6 +137,40 @@ TEST(OutlineFamiliesTest, ApartFamiliesHaveOverlappingBoxes) {
             const auto [a, b] = MakeOutlinePair(family, 256, angle, 5u);
             EXPECT_FALSE(b.BoundsMax.x < a.BoundsMin.x || a.BoundsMax.x < b.BoundsMin.x ||
                          b.BoundsMax.y < a.BoundsMin.y || a.BoundsMax.y < b.BoundsMin.y);
+        }
+    }
+}
+
+// The combs' teeth stand within 3 pixels of each other over about their length: measured
+// along the teeth, turned with the pair, the two outlines overlap by at least `overlap`.
+TEST(OutlineFamiliesTest, CombTeethRunCloseOverTheirLength) {
+    struct Row {
+        OutlineFamily family;
+        double overlap;
+    };
+    for (const Row row :
+         {Row{OutlineFamily::InterlockedCombs, 40}, Row{OutlineFamily::LongSpikes, 1000}}) {
+        for (const double angle : kAngles) {
+            SCOPED_TRACE(std::string(OutlineFamilyName(row.family)) + " angle " +
+                         std::to_string(angle));
+            const auto [a, b] = MakeOutlinePair(row.family, 64, angle, 11u);
+            const std::vector<Point> outlineA = Outline(a);
+            const std::vector<Point> outlineB = Outline(b);
+            EXPECT_LT(Clearance(outlineA, outlineB), 3);
+            // The teeth point along (-sin, cos) once turned.
+            const auto along = [angle](const std::vector<Point>& v) {
+                double lo = HUGE_VAL;
+                double hi = -HUGE_VAL;
+                for (const Point& p : v) {
+                    const double t = -std::sin(angle) * p.x + std::cos(angle) * p.y;
+                    lo = std::min(lo, t);
+                    hi = std::max(hi, t);
+                }
+                return std::pair{lo, hi};
+            };
+            const auto [loA, hiA] = along(outlineA);
+            const auto [loB, hiB] = along(outlineB);
+            EXPECT_GE(std::min(hiA, hiB) - std::max(loA, loB), row.overlap);
         }
     }
 }

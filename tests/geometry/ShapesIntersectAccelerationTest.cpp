@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <iterator>
 #include <limits>
 #include <ostream>
 #include <random>
@@ -109,6 +110,45 @@ struct ShapePair {
     Shape b;
 };
 
+// The pair with the vertex of a nearest to a point of b moved onto it, or a hair away:
+// the point is a vertex of b or lies on one of its edges at a quarter step. Moving the
+// nearest vertex keeps its edges mostly clear of b.
+ShapePair PushedAgainstTheOther(Random& r, ShapePair pair) {
+    const int k = Count(r, 0, pair.b.VertexCount - 1);
+    const PointF p = AbsoluteVertex(pair.b, k);
+    const PointF q = AbsoluteVertex(pair.b, (k + 1) % pair.b.VertexCount);
+    const double t = Count(r, 0, 1) ? 0 : Count(r, 0, 4) / 4.0;
+    const double offsets[] = {0, 0x1p-20, 1.0 / 4096, 1.0 / 64, 0.5};
+    const double d = offsets[Count(r, 0, 4)];
+    const PointF at{static_cast<float>(p.x + t * (q.x - p.x) + d * Count(r, -1, 1)),
+                    static_cast<float>(p.y + t * (q.y - p.y) + d * Count(r, -1, 1))};
+    int nearest = 0;
+    double best = HUGE_VAL;
+    for (int j = 0; j < pair.a.VertexCount; ++j) {
+        const PointF v = AbsoluteVertex(pair.a, j);
+        const double d2 = (v.x - at.x) * (v.x - at.x) + (v.y - at.y) * (v.y - at.y);
+        if (d2 < best) {
+            best = d2;
+            nearest = j;
+        }
+    }
+    pair.a = WithVertex(std::move(pair.a), nearest, at);
+    return pair;
+}
+
+// A LongSpikes pair of 2 to `mostTeeth` teeth a side, at one of the benchmark's angles.
+ShapePair TurnedLongSpikes(Random& r, int mostTeeth) {
+    const double angles[] = {0, 0.35, 0.785, 1.2};
+    auto [a, b] = MakeOutlinePair(OutlineFamily::LongSpikes, 4 * Count(r, 2, mostTeeth),
+                                  angles[Count(r, 0, 3)], static_cast<std::uint32_t>(r()));
+    return {std::move(a), std::move(b)};
+}
+
+// Any of the outline families.
+OutlineFamily AnyFamily(Random& r) {
+    return kOutlineFamilies[Count(r, 0, static_cast<int>(std::size(kOutlineFamilies)) - 1)];
+}
+
 // One family of inputs: `make` builds a pair from a seeded generator.
 struct Family {
     std::string name;
@@ -198,27 +238,7 @@ std::vector<Family> Families() {
              const int teeth = Count(r, 2, 40);
              ShapePair pair{Comb(r, teeth, true, 0, 28, 1.0 / 64),
                             Comb(r, teeth, false, 4, 28, 1.0 / 64)};
-             const int k = Count(r, 0, pair.b.VertexCount - 1);
-             const PointF p = AbsoluteVertex(pair.b, k);
-             const PointF q = AbsoluteVertex(pair.b, (k + 1) % pair.b.VertexCount);
-             const double t = Count(r, 0, 1) ? 0 : Count(r, 0, 4) / 4.0;
-             const double offsets[] = {0, 0x1p-20, 1.0 / 4096, 1.0 / 64, 0.5};
-             const double d = offsets[Count(r, 0, 4)];
-             const PointF at{static_cast<float>(p.x + t * (q.x - p.x) + d * Count(r, -1, 1)),
-                             static_cast<float>(p.y + t * (q.y - p.y) + d * Count(r, -1, 1))};
-             // The nearest vertex moves, so that its edges mostly stay clear.
-             int nearest = 0;
-             double best = HUGE_VAL;
-             for (int j = 0; j < pair.a.VertexCount; ++j) {
-                 const PointF v = AbsoluteVertex(pair.a, j);
-                 const double d2 = (v.x - at.x) * (v.x - at.x) + (v.y - at.y) * (v.y - at.y);
-                 if (d2 < best) {
-                     best = d2;
-                     nearest = j;
-                 }
-             }
-             pair.a = WithVertex(std::move(pair.a), nearest, at);
-             return pair;
+             return PushedAgainstTheOther(r, std::move(pair));
          }},
         {"TinyInterlockedCombs", 1000, false,
          [](Random& r) {
@@ -256,9 +276,10 @@ std::vector<Family> Families() {
          }},
         {"OutlineFamiliesTurned", 240, true,
          [](Random& r) {
-             // The benchmark's families at any angle and size: combs with diagonal teeth,
-             // spiral bands wound into each other, random stars apart and crossing.
-             const auto family = static_cast<OutlineFamily>(Count(r, 0, 6));
+             // The benchmark's families at any angle and size: combs and long spikes with
+             // diagonal teeth, spiral bands wound into each other, random stars apart and
+             // crossing.
+             const OutlineFamily family = AnyFamily(r);
              const int n = 4 * Count(r, 1, 128);
              const double angle = Uniform(r, 0, 6.283185307179586);
              auto [a, b] = MakeOutlinePair(family, n, angle, static_cast<std::uint32_t>(r()));
@@ -268,7 +289,7 @@ std::vector<Family> Families() {
          [](Random& r) {
              // The same shrunk to a few pixels or less, where the teeth and bands lie within
              // a hair of each other and SignedAngle's guard takes many edges.
-             const auto family = static_cast<OutlineFamily>(Count(r, 0, 6));
+             const OutlineFamily family = AnyFamily(r);
              const int n = 4 * Count(r, 1, 64);
              const double angle = Uniform(r, 0, 6.283185307179586);
              auto [a, b] = MakeOutlinePair(family, n, angle, static_cast<std::uint32_t>(r()));
@@ -279,7 +300,7 @@ std::vector<Family> Families() {
          [](Random& r) {
              // A family pair with one vertex of the first moved onto, or a hair away from,
              // a vertex or an edge of the second.
-             const auto family = static_cast<OutlineFamily>(Count(r, 0, 6));
+             const OutlineFamily family = AnyFamily(r);
              const int n = 4 * Count(r, 2, 64);
              auto [a, b] = MakeOutlinePair(family, n, Uniform(r, 0, 6.283185307179586),
                                            static_cast<std::uint32_t>(r()));
@@ -293,6 +314,17 @@ std::vector<Family> Families() {
                              static_cast<float>(p.y + t * (q.y - p.y) + d * Count(r, -1, 1))};
              return ShapePair{WithVertex(std::move(a), Count(r, 0, a.VertexCount - 1), at),
                               std::move(b)};
+         }},
+        {"LongSpikesTurned", 48, false,
+         [](Random& r) {
+             // Turned, the edges of the two outlines run diagonally, 1 to 3 pixels apart,
+             // for 1,000 pixels.
+             return TurnedLongSpikes(r, 64);
+         }},
+        {"LongSpikesWithAVertexPushedAgainstTheOther", 300, true,
+         [](Random& r) {
+             // Among the points pushed against: points far along a long diagonal edge.
+             return PushedAgainstTheOther(r, TurnedLongSpikes(r, 32));
          }},
         {"CollinearAndRepeatedVertices", 2000, true,
          [](Random& r) {
@@ -496,6 +528,8 @@ TEST(VertexContainmentTest, ApartFamiliesNeedNoPointInShape) {
     for (const Case c :
          {Case{OutlineFamily::InterlockedCombs, 0}, Case{OutlineFamily::InterlockedCombs, 0.785},
           Case{OutlineFamily::InterlockedCombs, 1.5707963267948966},
+          Case{OutlineFamily::LongSpikes, 0}, Case{OutlineFamily::LongSpikes, 0.35},
+          Case{OutlineFamily::LongSpikes, 0.785}, Case{OutlineFamily::LongSpikes, 1.2},
           Case{OutlineFamily::InterleavedSpirals, 0}, Case{OutlineFamily::RandomStarsApart, 0},
           Case{OutlineFamily::ApartDiscs, 0.3}}) {
         for (const std::int32_t n : {256, 1024}) {
