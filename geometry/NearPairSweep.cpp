@@ -3,10 +3,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <iterator>
 #include <memory_resource>
+#include <optional>
 #include <queue>
 #include <set>
+#include <utility>
 
 namespace shapes {
 
@@ -98,6 +101,23 @@ std::uint64_t EventKey(GridPoint p) {
     return (static_cast<std::uint64_t>(p.x) << 24) | static_cast<std::uint64_t>(p.y);
 }
 
+// Sorts by key, every key below 2^48, in four stable passes of 12 bits: the sweeps sort
+// all vertices twice, and std::sort took a fifth of their time.
+void SortByKey(std::vector<Event>& events, std::vector<Event>& scratch) {
+    constexpr int kDigitBits = 12;
+    constexpr std::size_t kBuckets = std::size_t{1} << kDigitBits;
+    scratch.resize(events.size());
+    std::vector<std::uint32_t> starts(kBuckets);
+    for (int shift = 0; shift < 48; shift += kDigitBits) {
+        std::fill(starts.begin(), starts.end(), 0);
+        for (const Event& e : events) ++starts[(e.key >> shift) & (kBuckets - 1)];
+        std::uint32_t sum = 0;
+        for (std::uint32_t& start : starts) sum += std::exchange(start, sum);
+        for (const Event& e : events) scratch[starts[(e.key >> shift) & (kBuckets - 1)]++] = e;
+        events.swap(scratch);
+    }
+}
+
 // Visits the edge pairs of a vertex and an edge of the other outline.
 bool VisitVertexEdge(const Snapped& snapped, const Vertex& v, std::int32_t edge, bool edgeOfB,
                      EdgePairVisitor& visitor) {
@@ -111,17 +131,35 @@ bool VisitVertexEdge(const Snapped& snapped, const Vertex& v, std::int32_t edge,
 // Bentley and Ottmann's sweep over the edges of both outlines, with a window at each
 // vertex: every pair of segments through one event point, and every segment that passes
 // within `window` of a vertex along the sweep line, is visited (Lemma 15).
+// Keeps its storage from run to run.
 class Sweep {
 public:
-    Sweep(const Snapped& snapped, bool swapAxes, std::int64_t window, EdgePairVisitor& visitor)
-        : snapped_(snapped), window_(window), visitor_(visitor), status_(Order{this}, &nodes_) {
-        Build(swapAxes);
-    }
+    Sweep() = default;
     // The status's order refers to this object.
     Sweep(const Sweep&) = delete;
     Sweep& operator=(const Sweep&) = delete;
 
-    bool Run() {
+    // The x sweep, or with `swapAxes` the y sweep, which needs only the segments running
+    // along y more than along x (Lemma 15). True as soon as a visit is.
+    bool Run(const Snapped& snapped, bool swapAxes, std::int64_t window, EdgePairVisitor& visitor) {
+        snapped_ = &snapped;
+        window_ = window;
+        visitor_ = &visitor;
+        Build(swapAxes);
+        // The status's nodes come from one buffer kept from run to run, about three per
+        // segment, and are all given back when the run ends.
+        arena_.resize(std::max(arena_.size(), 128 * segments_.size()));
+        std::pmr::monotonic_buffer_resource nodes(arena_.data(), arena_.size());
+        status_.emplace(Order{this}, &nodes);
+        const bool stopped = Events();
+        status_.reset();
+        crossings_ = {};
+        return stopped;
+    }
+
+private:
+    // Every event point in order, until a visit stops the sweep.
+    bool Events() {
         std::size_t next = 0;
         while (next < events_.size() || !crossings_.empty()) {
             SweepPoint q =
@@ -149,7 +187,6 @@ public:
         return false;
     }
 
-private:
     // The status holds segment indices ordered along the sweep line at the current point;
     // a point is compared with the segments by the side it lies on.
     struct Order {
@@ -163,20 +200,26 @@ private:
     GridPoint VertexAt(std::int32_t v) const { return placed_[static_cast<std::size_t>(v)]; }
 
     void Build(bool swapAxes) {
-        const std::vector<Vertex>& all = snapped_.vertices;
+        const std::vector<Vertex>& all = snapped_->vertices;
+        placed_.clear();
+        segments_.clear();
+        events_.clear();
         for (const Vertex& v : all) {
             placed_.push_back(swapAxes ? GridPoint{v.at.y, v.at.x} : v.at);
         }
         segmentOf_.assign(all.size(), -1);
         edgeBefore_.assign(all.size(), -1);
         for (const bool ofB : {false, true}) {
-            const std::int32_t first = ofB ? snapped_.na : 0;
-            const std::int32_t n = ofB ? snapped_.nb : snapped_.na;
+            const std::int32_t first = ofB ? snapped_->na : 0;
+            const std::int32_t n = ofB ? snapped_->nb : snapped_->na;
             for (std::int32_t k = 0; k < n; ++k) {
                 const std::int32_t end = first + (k + 1) % n;
                 GridPoint p = VertexAt(first + k);
                 GridPoint q = VertexAt(end);
                 if (p == q) continue;  // a point: its vertex's window covers it
+                // In the y sweep, a segment that runs along its axis no more than across
+                // it is the x sweep's.
+                if (swapAxes && std::abs(q.x - p.x) <= std::abs(q.y - p.y)) continue;
                 if (q < p) std::swap(p, q);
                 segmentOf_[static_cast<std::size_t>(first + k)] =
                     static_cast<std::int32_t>(segments_.size());
@@ -188,8 +231,7 @@ private:
         for (std::size_t v = 0; v < all.size(); ++v) {
             events_.push_back({EventKey(placed_[v]), static_cast<std::int32_t>(v)});
         }
-        std::sort(events_.begin(), events_.end(),
-                  [](const Event& e, const Event& f) { return e.key < f.key; });
+        SortByKey(events_, scratch_);
     }
 
     // The sign of p's side of segment s: +1 where p lies above the segment's line, 0 on
@@ -252,11 +294,11 @@ private:
     bool Step(const SweepPoint& q) {
         current_ = q;
         // The segments through q lie together, between those below it and those above.
-        auto above = status_.lower_bound(q);
+        auto above = status_->lower_bound(q);
         through_.clear();
         auto last = above;
-        for (; last != status_.end() && Side(*last, q) == 0; ++last) through_.push_back(*last);
-        above = status_.erase(above, last);
+        for (; last != status_->end() && Side(*last, q) == 0; ++last) through_.push_back(*last);
+        above = status_->erase(above, last);
         if (VisitPairsThrough()) return true;
 
         // Back in, just before `above`, in their order after q.
@@ -270,10 +312,10 @@ private:
                   [this](std::int32_t s, std::int32_t t) { return Lower(s, t); });
         auto first = above;
         for (auto k = entering_.rbegin(); k != entering_.rend(); ++k) {
-            first = status_.insert(first, *k);
+            first = status_->insert(first, *k);
         }
-        if (first != status_.begin() && first != status_.end()) Check(*std::prev(first), *first);
-        if (first != above && above != status_.end()) Check(*std::prev(above), *above);
+        if (first != status_->begin() && first != status_->end()) Check(*std::prev(first), *first);
+        if (first != above && above != status_->end()) Check(*std::prev(above), *above);
         return !vertices_.empty() && VisitWindow(q, first);
     }
 
@@ -289,7 +331,7 @@ private:
         }
         for (const std::int32_t i : pairsA_) {
             for (const std::int32_t j : pairsB_) {
-                if (visitor_.Visit(i, j)) return true;
+                if (visitor_->Visit(i, j)) return true;
             }
         }
         return false;
@@ -305,19 +347,19 @@ private:
         const auto visit = [this](std::int32_t s) {
             const Segment& seg = segments_[static_cast<std::size_t>(s)];
             for (const std::int32_t v : vertices_) {
-                if (VisitVertexEdge(snapped_, snapped_.vertices[static_cast<std::size_t>(v)],
-                                    seg.edge, seg.ofB, visitor_)) {
+                if (VisitVertexEdge(*snapped_, snapped_->vertices[static_cast<std::size_t>(v)],
+                                    seg.edge, seg.ofB, *visitor_)) {
                     return true;
                 }
             }
             return false;
         };
-        for (auto it = first; it != status_.begin();) {
+        for (auto it = first; it != status_->begin();) {
             --it;
             if (Side(*it, low) > 0) break;  // passes below the window
             if (visit(*it)) return true;
         }
-        for (auto it = first; it != status_.end(); ++it) {
+        for (auto it = first; it != status_->end(); ++it) {
             if (Side(*it, high) < 0) break;  // passes above the window
             if (visit(*it)) return true;
         }
@@ -349,19 +391,19 @@ private:
         if (Before(current_, crossing)) crossings_.push(crossing);
     }
 
-    const Snapped& snapped_;
-    const std::int64_t window_;
-    EdgePairVisitor& visitor_;
+    const Snapped* snapped_ = nullptr;
+    std::int64_t window_ = 0;
+    EdgePairVisitor* visitor_ = nullptr;
     std::vector<GridPoint> placed_;         // each vertex, its axes swapped for the y sweep
     std::vector<std::int32_t> segmentOf_;   // the segment of the edge from each vertex, or -1
     std::vector<std::int32_t> edgeBefore_;  // the segment of the edge to each vertex, or -1
     std::vector<Segment> segments_;
     std::vector<Event> events_;
+    std::vector<Event> scratch_;
     std::priority_queue<SweepPoint, std::vector<SweepPoint>, LaterFirst> crossings_;
     SweepPoint current_;
-    // The status's nodes: about three per segment in all, freed with the sweep.
-    std::pmr::monotonic_buffer_resource nodes_;
-    std::pmr::set<std::int32_t, Order> status_;
+    std::vector<std::byte> arena_;
+    std::optional<std::pmr::set<std::int32_t, Order>> status_;
     std::vector<std::int32_t> through_;
     std::vector<std::int32_t> starts_;
     std::vector<std::int32_t> entering_;
@@ -371,33 +413,39 @@ private:
 };
 
 // Every pair of a vertex of a and a vertex of b in the same or neighbouring cells of
-// side `cell`, that is, within `cell` of each other in the max norm.
+// side `cell`, that is, within `cell` of each other in the max norm. Both outlines are
+// sorted by cell, column by column (one past the real one, so that the column to the left
+// of the first is 0); the three cells above one another in a neighbouring column lie
+// together in that order, and move on as the vertex of a does.
 bool VisitNearVertices(const Snapped& snapped, std::int64_t cell, EdgePairVisitor& visitor) {
-    struct Keyed {
-        std::int64_t cx;
-        std::int64_t cy;
-        std::int32_t vertex;
+    thread_local std::vector<Event> ofA;
+    thread_local std::vector<Event> ofB;
+    thread_local std::vector<Event> scratch;
+    const auto key = [cell](GridPoint at, std::int64_t column, std::int64_t row) {
+        return (static_cast<std::uint64_t>(at.x / cell + 1 + column) << 24) |
+               static_cast<std::uint64_t>(at.y / cell + 1 + row);
     };
-    const auto key = [](const Keyed& k) { return std::pair{k.cx, k.cy}; };
-    std::vector<Keyed> ofB;
-    for (std::size_t v = static_cast<std::size_t>(snapped.na); v < snapped.vertices.size(); ++v) {
-        const GridPoint at = snapped.vertices[v].at;
-        ofB.push_back({at.x / cell, at.y / cell, static_cast<std::int32_t>(v)});
+    ofA.clear();
+    ofB.clear();
+    for (std::size_t v = 0; v < snapped.vertices.size(); ++v) {
+        const bool inB = v >= static_cast<std::size_t>(snapped.na);
+        (inB ? ofB : ofA)
+            .push_back({key(snapped.vertices[v].at, 0, 0), static_cast<std::int32_t>(v)});
     }
-    std::sort(ofB.begin(), ofB.end(),
-              [&key](const Keyed& k, const Keyed& l) { return key(k) < key(l); });
-    const auto before = [&key](const Keyed& k, const Keyed& l) { return key(k) < key(l); };
-    for (std::int32_t v = 0; v < snapped.na; ++v) {
-        const Vertex& va = snapped.vertices[static_cast<std::size_t>(v)];
-        const std::int64_t cx = va.at.x / cell;
-        const std::int64_t cy = va.at.y / cell;
-        for (std::int64_t column = cx - 1; column <= cx + 1; ++column) {
-            // Cells (column, cy - 1) to (column, cy + 1) lie together in the order.
-            const auto lo =
-                std::lower_bound(ofB.begin(), ofB.end(), Keyed{column, cy - 1, 0}, before);
-            const auto hi = std::upper_bound(lo, ofB.end(), Keyed{column, cy + 1, 0}, before);
-            for (auto it = lo; it != hi; ++it) {
-                const Vertex& vb = snapped.vertices[static_cast<std::size_t>(it->vertex)];
+    SortByKey(ofA, scratch);
+    SortByKey(ofB, scratch);
+    for (std::int64_t column = -1; column <= 1; ++column) {
+        std::size_t lo = 0;
+        std::size_t hi = 0;
+        for (const Event& ea : ofA) {
+            const Vertex& va = snapped.vertices[static_cast<std::size_t>(ea.vertex)];
+            const std::uint64_t first = key(va.at, column, -1);
+            const std::uint64_t last = key(va.at, column, 1);
+            while (lo < ofB.size() && ofB[lo].key < first) ++lo;
+            hi = std::max(hi, lo);
+            while (hi < ofB.size() && ofB[hi].key <= last) ++hi;
+            for (std::size_t k = lo; k < hi; ++k) {
+                const Vertex& vb = snapped.vertices[static_cast<std::size_t>(ofB[k].vertex)];
                 const std::int32_t previous = vb.index == 0 ? snapped.nb - 1 : vb.index - 1;
                 if (VisitVertexEdge(snapped, va, previous, true, visitor) ||
                     VisitVertexEdge(snapped, va, vb.index, true, visitor)) {
@@ -428,7 +476,8 @@ bool SweepNearPairs(const std::vector<PointF>& a, const std::vector<PointF>& b, 
     }
     const double side = std::max(hi[0] - lo[0], hi[1] - lo[1]);
     const double step = side > 0 ? std::ldexp(1.0, std::ilogb(side) + 1 - kGridBits) : 1.0;
-    Snapped snapped;
+    thread_local Snapped snapped;
+    snapped.vertices.clear();
     snapped.na = static_cast<std::int32_t>(a.size());
     snapped.nb = static_cast<std::int32_t>(b.size());
     for (const std::vector<PointF>* outline : {&a, &b}) {
@@ -449,8 +498,9 @@ bool SweepNearPairs(const std::vector<PointF>& a, const std::vector<PointF>& b, 
     // A window past the grid's size holds everything already.
     const double steps = std::min(reach / step + kSnappedPairShift, 0x1p24);
     const auto window = static_cast<std::int64_t>(std::ceil(std::sqrt(2.0) * steps)) + 1;
+    thread_local Sweep sweep;
     for (const bool swapAxes : {false, true}) {
-        if (Sweep(snapped, swapAxes, window, visitor).Run()) return true;
+        if (sweep.Run(snapped, swapAxes, window, visitor)) return true;
     }
     return VisitNearVertices(snapped, window, visitor);
 }
