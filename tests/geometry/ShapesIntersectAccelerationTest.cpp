@@ -551,6 +551,41 @@ TEST(VertexContainmentTest, ApartFamiliesNeedNoPointInShape) {
     }
 }
 
+// The trees' budget: the benchmark's families stay within it at every angle and size,
+// so that the cheaper trees keep them, and turned long spikes run past it, so that the
+// sweep bounds their cost.
+TEST(EdgePairSearchTest, OnlyLongTurnedSpikesTakeTheSweep) {
+    struct Case {
+        OutlineFamily family;
+        double angle;
+        bool swept;
+    };
+    std::vector<Case> cases;
+    for (const OutlineFamily family : kOutlineFamilies) {
+        for (const double angle : {0.0, 0.35, 0.785, 1.2}) {
+            const bool turnedSpikes = family == OutlineFamily::LongSpikes && angle == 0.785;
+            if (family != OutlineFamily::LongSpikes || angle == 0 || turnedSpikes) {
+                cases.push_back({family, angle, turnedSpikes});
+            }
+        }
+    }
+    for (const Case& c : cases) {
+        for (const std::int32_t n : {64, 256, 1024}) {
+            if (c.swept && n < 256) continue;  // a few teeth fit the budget
+            SCOPED_TRACE(std::string(OutlineFamilyName(c.family)) + " " + std::to_string(c.angle) +
+                         " n " + std::to_string(n));
+            const auto [a, b] = MakeOutlinePair(c.family, n, c.angle, 7u);
+            OutlineTree treeA;
+            OutlineTree treeB;
+            ASSERT_TRUE(BuildOutlineTree(a, treeA));
+            ASSERT_TRUE(BuildOutlineTree(b, treeB));
+            NearEdges near;
+            SearchEdgePairs(treeA, treeB, near, PairSearch::UntilFirstMeeting);
+            EXPECT_EQ(near.swept, c.swept);
+        }
+    }
+}
+
 // Regression rows for the quirks that a shortcut for the vertex tests could get wrong.
 TEST(ShapesIntersectAccelerationTest, WindingSumQuirkNextToATinyTriangle) {
     // (0.02, 0.02) lies outside the triangle (0, 0), (0.03, 0), (0, 0.03), but every dot
