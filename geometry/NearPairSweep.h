@@ -22,12 +22,13 @@ protected:
 // of the closed outline through `b` whose exact distance is at most `reach`, some pairs
 // more than once and some a little farther apart (docs/intersection-argument.md,
 // Lemma 15). Returns true as soon as a visit does. Both outlines need at least one vertex,
-// every coordinate finite; `reach` must be at least 2^-22 of the larger side of the box
-// around both, so that the snapping grid (2^22 steps across) stays finer than it.
+// every coordinate finite, and `reach` must be finite and at least 0; the search widens it
+// by the error of its snapping grid (2^22 steps across the box around both).
 //
-// Costs O((n + k) log n) for n vertices in all, k being the number of pairs of edges of
-// either outline that cross or come within a few `reach` of each other: two plane sweeps
-// with exact integer predicates, and one sort of the vertices into cells.
+// Costs O((n + k) log n) time and O(n + k) memory for n vertices in all, k being the
+// number of pairs of edges of either outline that cross or come within a few `reach`
+// (plus a few grid steps) of each other: two plane sweeps with exact integer
+// predicates, and one sort of the vertices into cells.
 bool SweepNearPairs(const std::vector<PointF>& a, const std::vector<PointF>& b, double reach,
                     EdgePairVisitor& visitor);
 
