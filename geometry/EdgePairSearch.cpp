@@ -30,11 +30,14 @@ constexpr double kMeetingReachShare = 0x1p-18;
 // ... where the joint width plus height is at least this (below it the side tests'
 // products may round to zero).
 constexpr double kSweepSmallestSpan = 1;
-// The trees may try this many node and edge pairs per vertex and halving of the vertex
-// count before the sweep takes over. Measured: the benchmark's families need at most 2.5
-// (spiral bands of 256 vertices), combs with teeth 64 pitches long and turned need 10, and
-// the trees spend about as much on 5 as the sweep costs.
-constexpr std::int64_t kTreeWorkPerPass = 6;
+// The trees' work is counted in node pairs and edge pairs tried, an edge pair whose boxes
+// lie within the margin (SegmentsIntersect and the certificate) as kCloseCost of them;
+// they may do kTreeWorkPerPass per vertex and halving of the vertex count before the sweep
+// takes over. Measured: the sweep costs about as much as 14 of them; the benchmark's
+// families need at most 9 (combs turned 0.785 at 256 vertices), combs with teeth 64
+// pitches long and turned 0.785 need 85.
+constexpr std::int64_t kCloseCost = 16;
+constexpr std::int64_t kTreeWorkPerPass = 16;
 
 // The extents of every edge of one outline, one array per side, so that one edge's
 // test against a run of them runs four edges wide. Kept from call to call.
@@ -138,6 +141,7 @@ struct Search final : EdgePairVisitor {
               std::size_t j) {
         const Extents boxF{extentsB.minX[j], extentsB.minY[j], extentsB.maxX[j], extentsB.maxY[j]};
         if (!Within(boxE, boxF, margin)) return false;
+        budget -= kCloseCost;
         const PointF& r = b.vertices[j];
         const PointF s = EdgeEnd(b, static_cast<std::int32_t>(j));
         if (ExtentsOverlap(boxE, boxF) && SegmentsIntersect(p, q, r, s)) {
