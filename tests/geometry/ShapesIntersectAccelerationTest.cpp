@@ -13,6 +13,7 @@
 #include <ostream>
 #include <random>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "geometry/EdgePairSearch.h"
@@ -517,6 +518,20 @@ TEST(VertexContainmentTest, SinglePointsAsPointInShape) {
     EXPECT_LT(insides, 3000 * 19);
 }
 
+// A pair of the outline families with the trees of both.
+struct FamilyTrees {
+    Shape a;
+    Shape b;
+    OutlineTree treeA;
+    OutlineTree treeB;
+};
+
+void BuildFamilyTrees(OutlineFamily family, std::int32_t n, double angle, FamilyTrees& pair) {
+    std::tie(pair.a, pair.b) = MakeOutlinePair(family, n, angle, 7u);
+    ASSERT_TRUE(BuildOutlineTree(pair.a, pair.treeA));
+    ASSERT_TRUE(BuildOutlineTree(pair.b, pair.treeB));
+}
+
 // The proof must carry the benchmark's apart families by itself: a vertex handed to
 // PointInShape costs a pass over the other outline, and a proof that always declined
 // would still give the right answers.
@@ -535,11 +550,9 @@ TEST(VertexContainmentTest, ApartFamiliesNeedNoPointInShape) {
         for (const std::int32_t n : {256, 1024}) {
             SCOPED_TRACE(std::string(OutlineFamilyName(c.family)) + " " + std::to_string(c.angle) +
                          " n " + std::to_string(n));
-            const auto [a, b] = MakeOutlinePair(c.family, n, c.angle, 7u);
-            OutlineTree treeA;
-            OutlineTree treeB;
-            ASSERT_TRUE(BuildOutlineTree(a, treeA));
-            ASSERT_TRUE(BuildOutlineTree(b, treeB));
+            FamilyTrees pair;
+            ASSERT_NO_FATAL_FAILURE(BuildFamilyTrees(c.family, n, c.angle, pair));
+            const auto& [a, b, treeA, treeB] = pair;
             NearEdges near;
             ASSERT_FALSE(SearchEdgePairs(treeA, treeB, near, PairSearch::Complete));
             VertexContainment containment;
@@ -574,13 +587,10 @@ TEST(EdgePairSearchTest, OnlyLongTurnedSpikesTakeTheSweep) {
             if (c.swept && n < 256) continue;  // a few teeth fit the budget
             SCOPED_TRACE(std::string(OutlineFamilyName(c.family)) + " " + std::to_string(c.angle) +
                          " n " + std::to_string(n));
-            const auto [a, b] = MakeOutlinePair(c.family, n, c.angle, 7u);
-            OutlineTree treeA;
-            OutlineTree treeB;
-            ASSERT_TRUE(BuildOutlineTree(a, treeA));
-            ASSERT_TRUE(BuildOutlineTree(b, treeB));
+            FamilyTrees pair;
+            ASSERT_NO_FATAL_FAILURE(BuildFamilyTrees(c.family, n, c.angle, pair));
             NearEdges near;
-            SearchEdgePairs(treeA, treeB, near, PairSearch::UntilFirstMeeting);
+            SearchEdgePairs(pair.treeA, pair.treeB, near, PairSearch::UntilFirstMeeting);
             EXPECT_EQ(near.swept, c.swept);
         }
     }
