@@ -6,7 +6,6 @@
 #include <cstddef>
 #include <iterator>
 #include <memory_resource>
-#include <optional>
 #include <queue>
 #include <set>
 #include <utility>
@@ -150,9 +149,10 @@ public:
         // segment, and are all given back when the run ends.
         arena_.resize(std::max(arena_.size(), 128 * segments_.size()));
         std::pmr::monotonic_buffer_resource nodes(arena_.data(), arena_.size());
-        status_.emplace(Order{this}, &nodes);
+        std::pmr::set<std::int32_t, Order> status(Order{this}, &nodes);
+        status_ = &status;
         const bool stopped = Events();
-        status_.reset();
+        status_ = nullptr;
         crossings_ = {};
         return stopped;
     }
@@ -403,7 +403,7 @@ private:
     std::priority_queue<SweepPoint, std::vector<SweepPoint>, LaterFirst> crossings_;
     SweepPoint current_;
     std::vector<std::byte> arena_;
-    std::optional<std::pmr::set<std::int32_t, Order>> status_;
+    std::pmr::set<std::int32_t, Order>* status_ = nullptr;  // the run's own, while it runs
     std::vector<std::int32_t> through_;
     std::vector<std::int32_t> starts_;
     std::vector<std::int32_t> entering_;
