@@ -89,17 +89,20 @@ bool BuildOutlineTree(const Shape& shape, OutlineTree& tree) {
     tree.discX.resize(n);
     tree.discY.resize(n);
     tree.discRadius2.resize(n);
+    tree.discInner2.resize(n);
     const PointF* v = tree.vertices.data();
     double* overhang = overhangs.data();
     double* discX = tree.discX.data();
     double* discY = tree.discY.data();
     double* discRadius2 = tree.discRadius2.data();
+    double* discInner2 = tree.discInner2.data();
     const auto edge = [&](std::size_t k, const PointF& from, const PointF& to) {
         overhang[k] = PlainEdgeOverhang(from, to);
         const PlainEdgeDisc disc = PlainEdgeDiscOf(from, to);
         discX[k] = disc.x;
         discY[k] = disc.y;
         discRadius2[k] = disc.radius2;
+        discInner2[k] = disc.inner2;
     };
     // The closing edge apart, so that the loop over the others runs several edges wide.
     for (std::size_t k = 0; k + 1 < n; ++k) edge(k, v[k], v[k + 1]);

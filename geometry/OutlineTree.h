@@ -31,6 +31,7 @@ struct OutlineTree {
     std::vector<double> discX;
     std::vector<double> discY;
     std::vector<double> discRadius2;
+    std::vector<double> discInner2;
 };
 
 inline constexpr std::int32_t kOutlineLeafEdges = 8;

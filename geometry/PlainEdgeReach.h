@@ -49,12 +49,21 @@ inline constexpr double kDiscRadiusSlack = 0x1p-40;
 inline constexpr double kDiscCentreSlack = 0x1p-48;
 inline constexpr double kDiscSquareSplit = 0x1p-20;
 
+// Lemma 2c: deep inside the disc, within sqrt((L^2 / 4 - kDeepGuard) x kDeepShrink) of
+// M, the exact dot product of the float vectors lies below -kGuardRoom, and a point
+// farther than the rounding distance from the outline sees the edge as plain too.
+inline constexpr double kDeepGuard = 2 * kReachGuard;
+inline constexpr double kDeepShrink = 1 - 0x1p-19;
+
 // The disc above for the edge from p to q, widened for a test in double: a point P is in
 // it when (P.x - x)^2 + (P.y - y)^2 <= radius2, both sides computed in double (Lemma 2b).
+// And the deep disc of Lemma 2c, shrunk for the same test: P is deep inside where the
+// left side is below inner2 (0 where the edge is too short to have a deep disc).
 struct PlainEdgeDisc {
     double x = 0;
     double y = 0;
     double radius2 = 0;
+    double inner2 = 0;
 };
 
 // Lemma 2b: R = sqrt(L^2 / 4 + kReachGuard) x kReachStretch, widened to R (1 +
@@ -68,8 +77,14 @@ inline PlainEdgeDisc PlainEdgeDiscOf(const PointF& p, const PointF& q) {
         (0.25 * (dx * dx + dy * dy) + kReachGuard) * (kReachStretch * kReachStretch);
     const double slack = kDiscCentreSlack * (std::fabs(x) + std::fabs(y));
     const double widened = (1 + kDiscRadiusSlack) * (1 + kDiscRadiusSlack);
+    // Lemma 2c: (R - s)^2 >= R^2 (1 - t) - s^2 / t, with R shrunk by kDiscRadiusSlack.
+    const double deep2 = (0.25 * (dx * dx + dy * dy) - kDeepGuard) * kDeepShrink;
+    const double shrunk = (1 - kDiscRadiusSlack) * (1 - kDiscRadiusSlack);
+    const double inner2 =
+        deep2 * shrunk * (1 - kDiscSquareSplit) - slack * slack / kDiscSquareSplit;
     return {x, y,
-            plain2 * widened * (1 + kDiscSquareSplit) + slack * slack * (1 + 1 / kDiscSquareSplit)};
+            plain2 * widened * (1 + kDiscSquareSplit) + slack * slack * (1 + 1 / kDiscSquareSplit),
+            inner2 > 0 ? inner2 : 0};
 }
 
 // A box holding the discs of a run of edges whose extents lie in `box`, the largest

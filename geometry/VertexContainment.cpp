@@ -243,6 +243,7 @@ bool VertexContainment::AnyLeafVertexInside(const OutlineNode& leaf, std::size_t
     const double* discX = outerTree_->discX.data();
     const double* discY = outerTree_->discY.data();
     const double* discRadius2 = outerTree_->discRadius2.data();
+    const double* discInner2 = outerTree_->discInner2.data();
     // The largest N (Lemma 8) that proves a vertex without a measured edge, and one bound
     // on N (Lemma 11) for the whole leaf: where that one proves, each vertex is decided
     // by a comparison, else by a bound for the vertex alone.
@@ -279,7 +280,10 @@ bool VertexContainment::AnyLeafVertexInside(const OutlineNode& leaf, std::size_t
             for (std::int32_t k = edges.firstEdge; k < edges.firstEdge + edges.edgeCount; ++k) {
                 const double dx = px - discX[k];
                 const double dy = py - discY[k];
-                if (dx * dx + dy * dy > discRadius2[k]) continue;  // Lemma 2b
+                const double d2 = dx * dx + dy * dy;
+                // Outside the disc (Lemma 2b) or deep inside it (Lemma 2c, the vertex
+                // being clear): a plain edge.
+                if (d2 > discRadius2[k] || d2 < discInner2[k]) continue;
                 const PointF from = Difference(outerVertices[k], point);
                 const PointF to = Difference(outerVertices[k + 1 == outerEdges ? 0 : k + 1], point);
                 if (!ExamineEdge(from, to, measured)) return true;  // on the border

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The bounds the vertex proofs rest on, each against a brute-force count or PointInShape's
 // own float values (docs/intersection-argument.md): the plain-edge disc (Lemma 2), the
-// crossing bound (Lemma 11) and the verdict's largest proving N (Lemma 10).
+// crossing bound (Lemma 11) and the verdict's largest proving N (Lemma 10); and the deep
+// disc (Lemma 2c).
 
 #include <gtest/gtest.h>
 
@@ -13,6 +14,7 @@
 
 #include "geometry/CrossingBound.h"
 #include "geometry/Geometry.h"
+#include "geometry/NearEdgeRule.h"
 #include "geometry/OutlineTree.h"
 #include "geometry/PlainEdgeReach.h"
 #include "geometry/WindingSumBound.h"
@@ -87,6 +89,42 @@ TEST(PlainEdgeReachTest, OutsideTheDiscTheDotProductPassesTheGuard) {
         ASSERT_GE(reach.maxY, my + held);
     }
     EXPECT_GT(tried, 15000);
+}
+
+// Lemma 2c: a point that the deep-disc test in double takes as deep inside sees the edge
+// with an exact dot product of its float vectors below -0.0011, the plain side of the
+// near-edge rule's guard room. The points lie just inside the deep disc, for edges from a
+// tenth of a pixel to thousands of pixels long, far from the origin and near it, every
+// other edge starting within a thousandth of a pixel of the origin so that its far end's
+// differences round to float.
+TEST(PlainEdgeReachTest, DeepInsideTheDiscTheDotProductPassesTheGuard) {
+    Random random(2424);
+    int deep = 0;
+    for (int i = 0; i < 20000; ++i) {
+        const double scale = std::pow(10.0, Uniform(random, -1, 3.5));
+        const double cx = Uniform(random, -1, 1) * std::pow(10.0, Uniform(random, -3, 6));
+        const double cy = Uniform(random, -1, 1) * std::pow(10.0, Uniform(random, -3, 6));
+        const double near = 1e-3;
+        const PointF p = i % 2 ? PointF{static_cast<float>(Uniform(random, -near, near)),
+                                        static_cast<float>(Uniform(random, -near, near))}
+                               : PointF{static_cast<float>(cx + scale * Uniform(random, -1, 1)),
+                                        static_cast<float>(cy + scale * Uniform(random, -1, 1))};
+        const PointF q{static_cast<float>(cx + scale * Uniform(random, -1, 1)),
+                       static_cast<float>(cy + scale * Uniform(random, -1, 1))};
+        const PlainEdgeDisc disc = PlainEdgeDiscOf(p, q);
+        if (!(disc.inner2 > 0)) continue;
+        const double direction = Uniform(random, 0, 6.283185307179586);
+        const double in = std::sqrt(disc.inner2) * (1 - std::pow(10.0, Uniform(random, -12, -1)));
+        const PointF point{static_cast<float>(disc.x + in * std::cos(direction)),
+                           static_cast<float>(disc.y + in * std::sin(direction))};
+        const double ox = double{point.x} - disc.x;
+        const double oy = double{point.y} - disc.y;
+        if (!(ox * ox + oy * oy < disc.inner2)) continue;  // rounding moved it out
+        ++deep;
+        SCOPED_TRACE("edge " + std::to_string(i));
+        ASSERT_LT(ExactDot(Difference(p, point), Difference(q, point)), -kGuardRoom);
+    }
+    EXPECT_GT(deep, 12000);
 }
 
 // Lemma 11: the bound is never below the number of edges a line meets, for points and
