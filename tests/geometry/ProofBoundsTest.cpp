@@ -30,6 +30,26 @@ double Uniform(Random& random, double lo, double hi) {
     return std::uniform_real_distribution<double>(lo, hi)(random);
 }
 
+struct Edge {
+    PointF p;
+    PointF q;
+};
+
+// An edge 10^lowest to 10^3.5 pixels across about a centre up to 1e6 from the origin; with
+// `fromOrigin`, its first end within a thousandth of a pixel of the origin instead.
+Edge RandomEdge(Random& random, double lowest, bool fromOrigin) {
+    const double scale = std::pow(10.0, Uniform(random, lowest, 3.5));
+    const double cx = Uniform(random, -1, 1) * std::pow(10.0, Uniform(random, -3, 6));
+    const double cy = Uniform(random, -1, 1) * std::pow(10.0, Uniform(random, -3, 6));
+    const auto around = [&](double x, double y, double reach) {
+        const double dx = reach * Uniform(random, -1, 1);
+        return PointF{static_cast<float>(x + dx),
+                      static_cast<float>(y + reach * Uniform(random, -1, 1))};
+    };
+    const PointF p = fromOrigin ? around(0, 0, 1e-3) : around(cx, cy, scale);
+    return {p, around(cx, cy, scale)};
+}
+
 // Lemma 2: seen from a point outside an edge's disc of radius^2 (L^2 / 4 + 0.0011)
 // (1 + 2^-21), PointInShape's float dot product exceeds the guard; and the reach box of
 // the edge's leaf holds that disc widened by kReachStretch, as does the disc test in
@@ -40,13 +60,7 @@ TEST(PlainEdgeReachTest, OutsideTheDiscTheDotProductPassesTheGuard) {
     Random random(4242);
     int tried = 0;
     for (int i = 0; i < 20000; ++i) {
-        const double scale = std::pow(10.0, Uniform(random, -2, 3.5));
-        const double cx = Uniform(random, -1, 1) * std::pow(10.0, Uniform(random, -3, 6));
-        const double cy = Uniform(random, -1, 1) * std::pow(10.0, Uniform(random, -3, 6));
-        const PointF p{static_cast<float>(cx + scale * Uniform(random, -1, 1)),
-                       static_cast<float>(cy + scale * Uniform(random, -1, 1))};
-        const PointF q{static_cast<float>(cx + scale * Uniform(random, -1, 1)),
-                       static_cast<float>(cy + scale * Uniform(random, -1, 1))};
+        const auto [p, q] = RandomEdge(random, -2, false);
         // The disc in long double, exact enough at these magnitudes.
         const long double mx = (static_cast<long double>(p.x) + q.x) / 2;
         const long double my = (static_cast<long double>(p.y) + q.y) / 2;
@@ -101,16 +115,7 @@ TEST(PlainEdgeReachTest, DeepInsideTheDiscTheDotProductPassesTheGuard) {
     Random random(2424);
     int deep = 0;
     for (int i = 0; i < 20000; ++i) {
-        const double scale = std::pow(10.0, Uniform(random, -1, 3.5));
-        const double cx = Uniform(random, -1, 1) * std::pow(10.0, Uniform(random, -3, 6));
-        const double cy = Uniform(random, -1, 1) * std::pow(10.0, Uniform(random, -3, 6));
-        const double near = 1e-3;
-        const PointF p = i % 2 ? PointF{static_cast<float>(Uniform(random, -near, near)),
-                                        static_cast<float>(Uniform(random, -near, near))}
-                               : PointF{static_cast<float>(cx + scale * Uniform(random, -1, 1)),
-                                        static_cast<float>(cy + scale * Uniform(random, -1, 1))};
-        const PointF q{static_cast<float>(cx + scale * Uniform(random, -1, 1)),
-                       static_cast<float>(cy + scale * Uniform(random, -1, 1))};
+        const auto [p, q] = RandomEdge(random, -1, i % 2 == 1);
         const PlainEdgeDisc disc = PlainEdgeDiscOf(p, q);
         if (!(disc.inner2 > 0)) continue;
         const double direction = Uniform(random, 0, 6.283185307179586);
