@@ -201,12 +201,16 @@ struct Search final : EdgePairVisitor {
     }
 };
 
-// The trees' budget for outlines of n vertices in all: kTreeWorkPerPass x n x log2(n),
-// or no limit where the sweep may not take over (Lemma 14 needs a joint span of at
-// least kSweepSmallestSpan).
-std::int64_t TreeBudget(const OutlineTree& a, const OutlineTree& b, PairSweep sweep) {
-    const auto n = static_cast<std::int64_t>(a.vertices.size() + b.vertices.size());
-    if (sweep == PairSweep::Never || !(JointSpan(a, b) >= kSweepSmallestSpan)) {
+// Lemma 6, from the joint width plus height.
+double RoundingDistanceOf(double span) {
+    return kRoundingDistanceShare * span + kRoundingDistanceFloor;
+}
+
+// The trees' budget for outlines of n vertices in all and joint width plus height `span`:
+// kTreeWorkPerPass x n x log2(n), or no limit where the sweep may not take over (Lemma 14
+// needs a span of at least kSweepSmallestSpan).
+std::int64_t TreeBudget(std::int64_t n, double span, PairSweep sweep) {
+    if (sweep == PairSweep::Never || !(span >= kSweepSmallestSpan)) {
         return std::numeric_limits<std::int64_t>::max();
     }
     if (sweep == PairSweep::Always) return 0;
@@ -216,7 +220,7 @@ std::int64_t TreeBudget(const OutlineTree& a, const OutlineTree& b, PairSweep sw
 }  // namespace
 
 double RoundingDistance(const OutlineTree& a, const OutlineTree& b) {
-    return kRoundingDistanceShare * JointSpan(a, b) + kRoundingDistanceFloor;
+    return RoundingDistanceOf(JointSpan(a, b));
 }
 
 bool SearchEdgePairs(const OutlineTree& a, const OutlineTree& b, NearEdges& near, PairSearch mode,
@@ -230,14 +234,15 @@ bool SearchEdgePairs(const OutlineTree& a, const OutlineTree& b, NearEdges& near
     EdgeExtents& extents = ThreadExtents();
     CollectExtents(b, extents);
     const double span = JointSpan(a, b);
-    Search search{a,
-                  b,
-                  extents,
-                  near,
-                  mode == PairSearch::UntilFirstMeeting,
-                  kCertifiedDistances * RoundingDistance(a, b),
-                  kShortestCertifyingEdge * span,
-                  TreeBudget(a, b, sweep)};
+    Search search{
+        a,
+        b,
+        extents,
+        near,
+        mode == PairSearch::UntilFirstMeeting,
+        kCertifiedDistances * RoundingDistanceOf(span),
+        kShortestCertifyingEdge * span,
+        TreeBudget(static_cast<std::int64_t>(a.vertices.size() + b.vertices.size()), span, sweep)};
     search.NodesMeet(0, 0);
     if (search.budget >= 0 || (search.met && search.stopAtMeeting)) {
         return search.met;

@@ -2,6 +2,7 @@
 #include "geometry/NearPairSweep.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 #include <cstddef>
 #include <iterator>
@@ -259,35 +260,18 @@ private:
                     (t.to.y - t.from.y) * (s.to.x - s.from.x));
     }
 
-    // The sign of height(s) - height(t) on the sweep line, for two segments that are not
-    // vertical.
-    int CompareHeights(const Segment& s, const Segment& t) const {
-        const auto scaled = [this](const Segment& seg) {
-            const Wide dx = seg.to.x - seg.from.x;
-            const Wide dy = seg.to.y - seg.from.y;
-            return Wide{seg.from.y} * dx * current_.d +
-                   dy * (current_.x - Wide{seg.from.x} * current_.d);
-        };
-        const Wide ds = s.to.x - s.from.x;
-        const Wide dt = t.to.x - t.from.x;
-        return Sign(scaled(s) * dt - scaled(t) * ds);
-    }
-
-    // The order along the sweep line just after the current point: segments through the
-    // point by slope; two that meet on the sweep line elsewhere by slope after that point
-    // and by the reverse before it; the index last.
+    // The order along the sweep line just after the current point, for two segments at
+    // least one of which passes through it: the only pairs the status compares (a segment
+    // going in against one already in, or two going in). By the side of the point each
+    // passes, those through it by slope, the index last.
     bool Lower(std::int32_t s, std::int32_t t) const {
         const int sideS = -Side(s, current_);  // +1 where s passes above the point
         const int sideT = -Side(t, current_);
+        assert(sideS == 0 || sideT == 0);
         if (sideS != sideT) return sideS < sideT;
-        const Segment& a = segments_[static_cast<std::size_t>(s)];
-        const Segment& b = segments_[static_cast<std::size_t>(t)];
-        if (sideS != 0) {
-            const int height = CompareHeights(a, b);
-            if (height != 0) return height < 0;
-        }
-        const int slope = CompareSlopes(a, b);
-        if (slope != 0) return sideS > 0 ? slope > 0 : slope < 0;
+        const int slope = CompareSlopes(segments_[static_cast<std::size_t>(s)],
+                                        segments_[static_cast<std::size_t>(t)]);
+        if (slope != 0) return slope < 0;
         return s < t;
     }
 
