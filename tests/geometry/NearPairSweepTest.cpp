@@ -18,6 +18,7 @@
 
 #include "geometry/NearPairSweep.h"
 #include "geometry/ShapesIntersect.h"
+#include "tests/geometry/SegmentDistance.h"
 
 using namespace shapes;
 
@@ -32,32 +33,6 @@ struct Recorder final : EdgePairVisitor {
         return false;
     }
 };
-
-double PointSegmentDistance(const PointF& p, const PointF& a, const PointF& b) {
-    const double dx = double{b.x} - a.x;
-    const double dy = double{b.y} - a.y;
-    const double length2 = dx * dx + dy * dy;
-    double t = length2 > 0 ? ((double{p.x} - a.x) * dx + (double{p.y} - a.y) * dy) / length2 : 0;
-    t = std::clamp(t, 0.0, 1.0);
-    return std::hypot(double{p.x} - (a.x + t * dx), double{p.y} - (a.y + t * dy));
-}
-
-// The distance between two closed segments, in double: 0 where they cross properly.
-double SegmentDistance(const PointF& p, const PointF& q, const PointF& r, const PointF& s) {
-    const auto side = [](const PointF& a, const PointF& b, const PointF& c) {
-        return (double{b.x} - a.x) * (double{c.y} - a.y) -
-               (double{b.y} - a.y) * (double{c.x} - a.x);
-    };
-    const double d1 = side(p, q, r);
-    const double d2 = side(p, q, s);
-    const double d3 = side(r, s, p);
-    const double d4 = side(r, s, q);
-    if (((d1 < 0 && d2 > 0) || (d1 > 0 && d2 < 0)) && ((d3 < 0 && d4 > 0) || (d3 > 0 && d4 < 0))) {
-        return 0;
-    }
-    return std::min({PointSegmentDistance(p, r, s), PointSegmentDistance(q, r, s),
-                     PointSegmentDistance(r, p, q), PointSegmentDistance(s, p, q)});
-}
 
 std::vector<PointF> RandomOutline(Random& random, int n, int grid, float scale, float shift) {
     std::uniform_int_distribution<int> coordinate(0, grid);

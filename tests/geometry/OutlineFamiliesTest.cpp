@@ -13,6 +13,7 @@
 
 #include "geometry/Geometry.h"
 #include "tests/geometry/OutlineFamilies.h"
+#include "tests/geometry/SegmentDistance.h"
 
 using namespace shapes;
 
@@ -22,33 +23,6 @@ struct Point {
     double x;
     double y;
 };
-
-double PointSegmentDistance(Point p, Point a, Point b) {
-    const double dx = b.x - a.x;
-    const double dy = b.y - a.y;
-    const double length2 = dx * dx + dy * dy;
-    double t = length2 > 0 ? ((p.x - a.x) * dx + (p.y - a.y) * dy) / length2 : 0;
-    t = std::clamp(t, 0.0, 1.0);
-    return std::hypot(p.x - (a.x + t * dx), p.y - (a.y + t * dy));
-}
-
-double Orientation(Point o, Point a, Point b) {
-    return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
-}
-
-// Distance between closed segments ab and cd; 0 where they cross. The coordinates are
-// multiples of 1/64 below 2^15, so every orientation here is exact in double.
-double SegmentDistance(Point a, Point b, Point c, Point d) {
-    const double o1 = Orientation(a, b, c);
-    const double o2 = Orientation(a, b, d);
-    const double o3 = Orientation(c, d, a);
-    const double o4 = Orientation(c, d, b);
-    if (((o1 < 0 && o2 > 0) || (o1 > 0 && o2 < 0)) && ((o3 < 0 && o4 > 0) || (o3 > 0 && o4 < 0))) {
-        return 0;
-    }
-    return std::min({PointSegmentDistance(a, c, d), PointSegmentDistance(b, c, d),
-                     PointSegmentDistance(c, a, b), PointSegmentDistance(d, a, b)});
-}
 
 std::vector<Point> Outline(const Shape& shape) {
     std::vector<Point> v;

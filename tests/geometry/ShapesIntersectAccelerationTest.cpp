@@ -12,6 +12,7 @@
 #include <limits>
 #include <ostream>
 #include <random>
+#include <span>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -111,18 +112,24 @@ struct ShapePair {
     Shape b;
 };
 
-// The pair with the vertex of a nearest to a point of b moved onto it, or a hair away:
-// the point is a vertex of b or lies on one of its edges at a quarter step. Moving the
-// nearest vertex keeps its edges mostly clear of b.
-ShapePair PushedAgainstTheOther(Random& r, ShapePair pair) {
-    const int k = Count(r, 0, pair.b.VertexCount - 1);
-    const PointF p = AbsoluteVertex(pair.b, k);
-    const PointF q = AbsoluteVertex(pair.b, (k + 1) % pair.b.VertexCount);
+// A point of b, a vertex or a point of an edge at a quarter step, moved by one of
+// `offsets` (or not) along each axis: on b, or a hair away from it.
+PointF PointAgainst(Random& r, const Shape& b, std::span<const double> offsets) {
+    const int k = Count(r, 0, b.VertexCount - 1);
+    const PointF p = AbsoluteVertex(b, k);
+    const PointF q = AbsoluteVertex(b, (k + 1) % b.VertexCount);
     const double t = Count(r, 0, 1) ? 0 : Count(r, 0, 4) / 4.0;
+    const double d =
+        offsets[static_cast<std::size_t>(Count(r, 0, static_cast<int>(offsets.size()) - 1))];
+    return {static_cast<float>(p.x + t * (q.x - p.x) + d * Count(r, -1, 1)),
+            static_cast<float>(p.y + t * (q.y - p.y) + d * Count(r, -1, 1))};
+}
+
+// The pair with the vertex of a nearest to a point against b (PointAgainst) moved onto
+// it. Moving the nearest vertex keeps its edges mostly clear of b.
+ShapePair PushedAgainstTheOther(Random& r, ShapePair pair) {
     const double offsets[] = {0, 0x1p-20, 1.0 / 4096, 1.0 / 64, 0.5};
-    const double d = offsets[Count(r, 0, 4)];
-    const PointF at{static_cast<float>(p.x + t * (q.x - p.x) + d * Count(r, -1, 1)),
-                    static_cast<float>(p.y + t * (q.y - p.y) + d * Count(r, -1, 1))};
+    const PointF at = PointAgainst(r, pair.b, offsets);
     int nearest = 0;
     double best = HUGE_VAL;
     for (int j = 0; j < pair.a.VertexCount; ++j) {
@@ -148,6 +155,15 @@ ShapePair TurnedLongSpikes(Random& r, int mostTeeth) {
 // Any of the outline families.
 OutlineFamily AnyFamily(Random& r) {
     return kOutlineFamilies[Count(r, 0, static_cast<int>(std::size(kOutlineFamilies)) - 1)];
+}
+
+// A pair of any family with 4 x fewest to 4 x most vertices a side, at any angle.
+ShapePair AnyTurnedFamilyPair(Random& r, int fewest, int most) {
+    const OutlineFamily family = AnyFamily(r);
+    const int n = 4 * Count(r, fewest, most);
+    const double angle = Uniform(r, 0, 6.283185307179586);
+    auto [a, b] = MakeOutlinePair(family, n, angle, static_cast<std::uint32_t>(r()));
+    return {std::move(a), std::move(b)};
 }
 
 // One family of inputs: `make` builds a pair from a seeded generator.
@@ -280,41 +296,25 @@ std::vector<Family> Families() {
              // The benchmark's families at any angle and size: combs and long spikes with
              // diagonal teeth, spiral bands wound into each other, random stars apart and
              // crossing.
-             const OutlineFamily family = AnyFamily(r);
-             const int n = 4 * Count(r, 1, 128);
-             const double angle = Uniform(r, 0, 6.283185307179586);
-             auto [a, b] = MakeOutlinePair(family, n, angle, static_cast<std::uint32_t>(r()));
-             return ShapePair{std::move(a), std::move(b)};
+             return AnyTurnedFamilyPair(r, 1, 128);
          }},
         {"OutlineFamiliesShrunk", 240, false,
          [](Random& r) {
              // The same shrunk to a few pixels or less, where the teeth and bands lie within
              // a hair of each other and SignedAngle's guard takes many edges.
-             const OutlineFamily family = AnyFamily(r);
-             const int n = 4 * Count(r, 1, 64);
-             const double angle = Uniform(r, 0, 6.283185307179586);
-             auto [a, b] = MakeOutlinePair(family, n, angle, static_cast<std::uint32_t>(r()));
+             ShapePair pair = AnyTurnedFamilyPair(r, 1, 64);
              const float factor = Count(r, 0, 1) ? 0x1p-8f : 0x1p-14f;
-             return ShapePair{Scaled(std::move(a), factor), Scaled(std::move(b), factor)};
+             return ShapePair{Scaled(std::move(pair.a), factor), Scaled(std::move(pair.b), factor)};
          }},
         {"OutlineFamiliesWithAVertexMoved", 240, true,
          [](Random& r) {
              // A family pair with one vertex of the first moved onto, or a hair away from,
              // a vertex or an edge of the second.
-             const OutlineFamily family = AnyFamily(r);
-             const int n = 4 * Count(r, 2, 64);
-             auto [a, b] = MakeOutlinePair(family, n, Uniform(r, 0, 6.283185307179586),
-                                           static_cast<std::uint32_t>(r()));
-             const int k = Count(r, 0, b.VertexCount - 1);
-             const PointF p = AbsoluteVertex(b, k);
-             const PointF q = AbsoluteVertex(b, (k + 1) % b.VertexCount);
-             const double t = Count(r, 0, 1) ? 0 : Count(r, 0, 4) / 4.0;
+             ShapePair pair = AnyTurnedFamilyPair(r, 2, 64);
              const double offsets[] = {0, 0x1p-20, 1.0 / 4096, 1.0 / 64};
-             const double d = offsets[Count(r, 0, 3)];
-             const PointF at{static_cast<float>(p.x + t * (q.x - p.x) + d * Count(r, -1, 1)),
-                             static_cast<float>(p.y + t * (q.y - p.y) + d * Count(r, -1, 1))};
-             return ShapePair{WithVertex(std::move(a), Count(r, 0, a.VertexCount - 1), at),
-                              std::move(b)};
+             const PointF at = PointAgainst(r, pair.b, offsets);
+             pair.a = WithVertex(std::move(pair.a), Count(r, 0, pair.a.VertexCount - 1), at);
+             return pair;
          }},
         {"LongSpikesTurned", 48, false,
          [](Random& r) {
