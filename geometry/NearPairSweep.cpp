@@ -2,6 +2,7 @@
 #include "geometry/NearPairSweep.h"
 
 #include <algorithm>
+#include <array>
 #include <cassert>
 #include <cmath>
 #include <cstddef>
@@ -101,15 +102,16 @@ std::uint64_t EventKey(GridPoint p) {
     return (static_cast<std::uint64_t>(p.x) << 24) | static_cast<std::uint64_t>(p.y);
 }
 
-// Sorts by key, every key below 2^48, in four stable passes of 12 bits: the sweeps sort
-// all vertices twice, and std::sort took a fifth of their time.
+// Sorts by key, every key below 2^48, in six stable passes of 8 bits: the sweeps sort
+// all vertices twice, and std::sort took a fifth of their time. Digits of 8 bits keep
+// the count table small enough that a pass costs little on small outlines too.
 void SortByKey(std::vector<Event>& events, std::vector<Event>& scratch) {
-    constexpr int kDigitBits = 12;
+    constexpr int kDigitBits = 8;
     constexpr std::size_t kBuckets = std::size_t{1} << kDigitBits;
     scratch.resize(events.size());
-    std::vector<std::uint32_t> starts(kBuckets);
+    std::array<std::uint32_t, kBuckets> starts;
     for (int shift = 0; shift < 48; shift += kDigitBits) {
-        std::fill(starts.begin(), starts.end(), 0);
+        starts.fill(0);
         for (const Event& e : events) ++starts[(e.key >> shift) & (kBuckets - 1)];
         std::uint32_t sum = 0;
         for (std::uint32_t& start : starts) sum += std::exchange(start, sum);
