@@ -2,7 +2,6 @@
 #include "geometry/NearPairSweep.h"
 
 #include <algorithm>
-#include <array>
 #include <cassert>
 #include <cmath>
 #include <cstddef>
@@ -11,6 +10,8 @@
 #include <queue>
 #include <set>
 #include <utility>
+
+#include "geometry/KeySort.h"
 
 namespace shapes {
 
@@ -98,26 +99,12 @@ struct Event {
     std::int32_t vertex = 0;
 };
 
+// Event keys hold two grid coordinates of 24 bits each (below 2^22 plus a window, or
+// a cell column and row one past the real ones).
+constexpr int kEventKeyBits = 48;
+
 std::uint64_t EventKey(GridPoint p) {
     return (static_cast<std::uint64_t>(p.x) << 24) | static_cast<std::uint64_t>(p.y);
-}
-
-// Sorts by key, every key below 2^48, in six stable passes of 8 bits: the sweeps sort
-// all vertices twice, and std::sort took a fifth of their time. Digits of 8 bits keep
-// the count table small enough that a pass costs little on small outlines too.
-void SortByKey(std::vector<Event>& events, std::vector<Event>& scratch) {
-    constexpr int kDigitBits = 8;
-    constexpr std::size_t kBuckets = std::size_t{1} << kDigitBits;
-    scratch.resize(events.size());
-    std::array<std::uint32_t, kBuckets> starts;
-    for (int shift = 0; shift < 48; shift += kDigitBits) {
-        starts.fill(0);
-        for (const Event& e : events) ++starts[(e.key >> shift) & (kBuckets - 1)];
-        std::uint32_t sum = 0;
-        for (std::uint32_t& start : starts) sum += std::exchange(start, sum);
-        for (const Event& e : events) scratch[starts[(e.key >> shift) & (kBuckets - 1)]++] = e;
-        events.swap(scratch);
-    }
 }
 
 // Visits the edge pairs of a vertex and an edge of the other outline.
@@ -234,7 +221,7 @@ private:
         for (std::size_t v = 0; v < all.size(); ++v) {
             events_.push_back({EventKey(placed_[v]), static_cast<std::int32_t>(v)});
         }
-        SortByKey(events_, scratch_);
+        SortByKey(events_, scratch_, kEventKeyBits);
     }
 
     // The sign of p's side of segment s: +1 where p lies above the segment's line, 0 on
@@ -418,8 +405,8 @@ bool VisitNearVertices(const Snapped& snapped, std::int64_t cell, EdgePairVisito
         (inB ? ofB : ofA)
             .push_back({key(snapped.vertices[v].at, 0, 0), static_cast<std::int32_t>(v)});
     }
-    SortByKey(ofA, scratch);
-    SortByKey(ofB, scratch);
+    SortByKey(ofA, scratch, kEventKeyBits);
+    SortByKey(ofB, scratch, kEventKeyBits);
     for (std::int64_t column = -1; column <= 1; ++column) {
         std::size_t lo = 0;
         std::size_t hi = 0;

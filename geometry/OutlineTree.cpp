@@ -46,11 +46,6 @@ std::int32_t BuildNode(OutlineTree& tree, const double* overhang, std::int32_t f
     return index;
 }
 
-std::vector<double>& ThreadOverhangs() {
-    thread_local std::vector<double> overhangs;
-    return overhangs;
-}
-
 }  // namespace
 
 bool CollectOutlineVertices(const Shape& shape, OutlineTree& tree) {
@@ -84,14 +79,13 @@ bool BuildOutlineTree(const Shape& shape, OutlineTree& tree) {
         return false;
     }
     const auto n = static_cast<std::size_t>(tree.vertices.size());
-    std::vector<double>& overhangs = ThreadOverhangs();
-    overhangs.resize(n);
+    tree.overhang.resize(n);
     tree.discX.resize(n);
     tree.discY.resize(n);
     tree.discRadius2.resize(n);
     tree.discInner2.resize(n);
     const PointF* v = tree.vertices.data();
-    double* overhang = overhangs.data();
+    double* overhang = tree.overhang.data();
     double* discX = tree.discX.data();
     double* discY = tree.discY.data();
     double* discRadius2 = tree.discRadius2.data();
@@ -108,7 +102,7 @@ bool BuildOutlineTree(const Shape& shape, OutlineTree& tree) {
     for (std::size_t k = 0; k + 1 < n; ++k) edge(k, v[k], v[k + 1]);
     edge(n - 1, v[n - 1], v[0]);
     tree.nodes.reserve(4 * n / kOutlineLeafEdges + 2);
-    BuildNode(tree, overhangs.data(), 0, static_cast<std::int32_t>(n));
+    BuildNode(tree, tree.overhang.data(), 0, static_cast<std::int32_t>(n));
     return true;
 }
 

@@ -27,6 +27,7 @@ struct OutlineNode {
 struct OutlineTree {
     std::vector<PointF> vertices;    // absolute vertex k, formed exactly as AbsoluteVertex does
     std::vector<OutlineNode> nodes;  // in preorder; nodes[0] is the root
+    std::vector<double> overhang;    // edge k's PlainEdgeOverhang
     // Edge k's plain-edge disc (PlainEdgeDiscOf), one array per member.
     std::vector<double> discX;
     std::vector<double> discY;

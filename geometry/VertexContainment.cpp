@@ -2,6 +2,8 @@
 #include "geometry/VertexContainment.h"
 
 #include <algorithm>
+#include <limits>
+#include <type_traits>
 
 #include "geometry/EdgePairSearch.h"
 #include "geometry/NearEdgeRule.h"
@@ -17,13 +19,14 @@ namespace {
 // bucket counts would cost more than they save.
 constexpr std::int32_t kEdgesCountedWhole = 128;
 
-// Lemma 12: a run of edges at least rho from every point of a group, with rho^2 at
-// least kFarFloor and rho above the rounding distance, adds at most
-// kFarGuardError / rho^2 per edge beyond kRoundingPerEdge: sqrt(2) x 0.0011, rounded up.
+// Lemma 12: an outer vertex at least rho from every point of a group, with rho^2 at
+// least kFarFloor and rho above the rounding distance, adds at most kFarGuardError /
+// rho^2 to the error of its two edges together beyond kRoundingPerEdge each:
+// sqrt(2) x 0.0011, rounded up.
 constexpr double kFarFloor = 0.0016;
 constexpr double kFarGuardError = 0.0015557;
-// The most the far runs of one vertex may be charged in all; a run that would pass it
-// is refined, or has its edges examined, instead.
+// The most the far cells of one vertex may be charged in all; a cell that would pass it
+// is refined, or has the edges at its vertices examined, instead.
 constexpr double kFarBudget = 0.03;
 
 // The gap between two boxes in the max norm, or a negative number where they overlap.
@@ -37,6 +40,59 @@ bool InStoredBox(const PointF& point, const Shape& shape) {
     if (point.y < shape.BoundsMin.y) return false;
     if (point.x > shape.BoundsMax.x) return false;
     if (point.y > shape.BoundsMax.y) return false;
+    return true;
+}
+
+// The outer edges' discs, read through plain pointers so that a loop over edges keeps
+// them in registers.
+struct EdgeDiscs {
+    const PointF* vertices;
+    const double* x;
+    const double* y;
+    const double* radius2;
+    const double* inner2;
+    std::int32_t n;
+
+    explicit EdgeDiscs(const OutlineTree& outer)
+        : vertices(outer.vertices.data()),
+          x(outer.discX.data()),
+          y(outer.discY.data()),
+          radius2(outer.discRadius2.data()),
+          inner2(outer.discInner2.data()),
+          n(static_cast<std::int32_t>(outer.vertices.size())) {}
+
+    // Outside edge k's disc (Lemma 2b), or deep inside it (Lemma 2c, the point being
+    // clear), the edge is plain; else the near-edge rule looks at it (Lemmas 3 and 4).
+    // False on a border hit.
+    bool Examine(std::int32_t k, const PointF& point, double& measured) const {
+        const double dx = double{point.x} - x[k];
+        const double dy = double{point.y} - y[k];
+        const double d2 = dx * dx + dy * dy;
+        if (d2 > radius2[k] || d2 < inner2[k]) return true;
+        return ExamineEdge(Difference(vertices[k], point),
+                           Difference(vertices[k + 1 == n ? 0 : k + 1], point), measured);
+    }
+};
+
+// What a node of either outer tree counts: edges of a run, or vertices of a cell.
+std::int32_t Count(const OutlineNode& run) { return run.edgeCount; }
+std::int32_t Count(const VertexCell& cell) { return cell.count; }
+
+// The runs of outer edges may look at this many edges per inner vertex examined, and
+// this many vertices' worth to start with, before the walk starts again by cells of outer
+// vertices. Measured: outlines of short edges look at up to 26 per vertex on average
+// (combs, 4,096 vertices), combs with teeth 64 pitches long and turned at about 200.
+constexpr std::int64_t kRunEdgesPerVertex = 48;
+constexpr std::int64_t kRunWarmUpVertices = 32;
+
+// Lemma 12: charges `count` outer vertices whose box lies `gap` (max norm) from a group
+// to `farError`, where the lemma holds and the charge keeps it within kFarBudget.
+bool ChargedFar(double gap, std::int32_t count, double roundingDistance, double& farError) {
+    const double rho = gap - roundingDistance;
+    if (!(rho * rho >= kFarFloor && rho > roundingDistance)) return false;
+    const double charge = count * (kFarGuardError / (rho * rho));
+    if (farError + charge > kFarBudget) return false;
+    farError += charge;
     return true;
 }
 
@@ -139,8 +195,10 @@ bool VertexContainment::Decide(ProvenContainment proven, const PointF& point) {
 
 bool VertexContainment::AnyVertexInside(const OutlineTree& inner,
                                         const std::vector<std::uint8_t>& innerNear,
-                                        const Shape& outer, const OutlineTree& outerTree) {
+                                        const Shape& outer, const OutlineTree& outerTree,
+                                        OuterPieces pieces) {
     fallbacks_ = 0;
+    byCells_ = false;
     if (inner.nodes.empty() || UsedVertexCount(outer) < 3) {
         return false;  // no vertices, or PointInShape is false for every point
     }
@@ -157,10 +215,23 @@ bool VertexContainment::AnyVertexInside(const OutlineTree& inner,
     roundingDistance_ = RoundingDistance(inner, outerTree);
     countedWhole_ = static_cast<std::int32_t>(outerTree.vertices.size()) <= kEdgesCountedWhole;
     crossings_.Reset(outerTree.vertices, outerTree.nodes[0].box);
-    windingKnown_ = false;
-    pieces_.clear();
-    pieces_.push_back(0);
-    return Descend(0, 0, 1, 0.0);
+    // First by runs of outer edges, which suits outlines of short edges best; where that
+    // runs long (long edges whose discs hold many vertices), again by cells of outer
+    // vertices (Lemma 12), whose cost does not grow with the edges' length.
+    for (const bool byCells : {false, true}) {
+        if (!byCells && pieces == OuterPieces::Cells) continue;
+        byCells_ = byCells;
+        if (byCells) BuildVertexTree(outerTree, cells_);
+        edgesLooked_ = 0;
+        edgeBudget_ = byCells ? std::numeric_limits<std::int64_t>::max() / 2
+                              : kRunEdgesPerVertex * kRunWarmUpVertices;
+        windingKnown_ = false;
+        pieces_.clear();
+        pieces_.push_back(0);
+        const bool found = Descend(0, 0, 1, 0.0);
+        if (edgesLooked_ <= edgeBudget_) return found;
+    }
+    return false;  // not reached: the second pass has no budget
 }
 
 // The dual walk: the list pieces_[begin, end) holds the outer nodes still near the
@@ -176,7 +247,11 @@ bool VertexContainment::Descend(std::int32_t innerNode, std::size_t begin, std::
     const bool leaf = node.secondChild < 0;
     const std::size_t mine = pieces_.size();
     for (std::size_t i = begin; i < end; ++i) {
-        Refine(pieces_[i], node.box, leaf ? 0 : node.edgeCount, farError);
+        if (byCells_) {
+            Refine(cells_.cells, pieces_[i], node.box, leaf ? 0 : node.edgeCount, farError);
+        } else {
+            Refine(outerTree_->nodes, pieces_[i], node.box, leaf ? 0 : node.edgeCount, farError);
+        }
     }
     bool found = false;
     if (leaf) {
@@ -192,27 +267,71 @@ bool VertexContainment::Descend(std::int32_t innerNode, std::size_t begin, std::
 
 // Appends the outer node's pieces as seen from `box`: nothing where its reach misses the
 // box (Lemma 2) or where it is charged as far (Lemma 12), else near nodes of at most
-// keepUpTo edges (near leaves when keepUpTo is 0).
-void VertexContainment::Refine(std::int32_t outerNode, const Extents& box, std::int32_t keepUpTo,
-                               double& farError) {
-    const OutlineNode& n = outerTree_->nodes[static_cast<std::size_t>(outerNode)];
-    if (!ExtentsOverlap(n.reach, box)) {
+// keepUpTo edges or vertices (near leaves when keepUpTo is 0).
+template <typename Node>
+void VertexContainment::Refine(const std::vector<Node>& nodes, std::int32_t index,
+                               const Extents& box, std::int32_t keepUpTo, double& farError) {
+    const Node& node = nodes[static_cast<std::size_t>(index)];
+    if (!ExtentsOverlap(node.reach, box)) {
         return;
     }
-    const double rho = Gap(n.box, box) - roundingDistance_;
-    if (rho * rho >= kFarFloor && rho > roundingDistance_) {
-        const double charge = n.edgeCount * (kFarGuardError / (rho * rho));
-        if (farError + charge <= kFarBudget) {
-            farError += charge;
-            return;
+    if (ChargedFar(Gap(node.box, box), Count(node), roundingDistance_, farError)) {
+        return;
+    }
+    if (node.secondChild < 0 || Count(node) <= keepUpTo) {
+        pieces_.push_back(index);
+        return;
+    }
+    Refine(nodes, index + 1, box, keepUpTo, farError);
+    Refine(nodes, node.secondChild, box, keepUpTo, farError);
+}
+
+// The outer edges at the pieces pieces_[begin ..] seen from a clear point: false on a
+// border hit. A piece whose reach misses the point (Lemma 2) is passed, the others are
+// examined.
+template <typename Node>
+bool VertexContainment::PiecesSeenFrom(const std::vector<Node>& nodes, std::size_t begin,
+                                       const PointF& point, double& far, double& measured) {
+    const EdgeDiscs discs(*outerTree_);
+    const std::size_t end = pieces_.size();
+    for (std::size_t piece = begin; piece < end; ++piece) {
+        const std::int32_t index = pieces_[piece];
+        const Node& node = nodes[static_cast<std::size_t>(index)];
+        if (OutsideBox(point, node.reach)) continue;
+        if constexpr (std::is_same_v<Node, OutlineNode>) {
+            // A run of outer edges: each of them, counted against the budget.
+            edgesLooked_ += node.edgeCount;
+            for (std::int32_t k = node.firstEdge; k < node.firstEdge + node.edgeCount; ++k) {
+                if (!discs.Examine(k, point, measured)) return false;
+            }
+        } else if (!Examine(node, index, point, far, measured)) {
+            return false;
         }
     }
-    if (n.secondChild < 0 || n.edgeCount <= keepUpTo) {
-        pieces_.push_back(outerNode);
-        return;
+    return true;
+}
+
+// A leaf cell of outer vertices: nothing where it lies far from the point (Lemma 12),
+// else each vertex examines the edge it starts, and the edge it ends where that edge's
+// start lies in another cell; an edge between two near cells is examined from both,
+// which only counts its error twice.
+bool VertexContainment::Examine(const VertexCell& leaf, std::int32_t index, const PointF& point,
+                                double& far, double& measured) {
+    if (ChargedFar(Gap(leaf.box, {point.x, point.y, point.x, point.y}), leaf.count,
+                   roundingDistance_, far)) {
+        return true;
     }
-    Refine(outerNode + 1, box, keepUpTo, farError);
-    Refine(n.secondChild, box, keepUpTo, farError);
+    const EdgeDiscs discs(*outerTree_);
+    for (std::int32_t i = leaf.first; i < leaf.first + leaf.count; ++i) {
+        const std::int32_t k = cells_.order[static_cast<std::size_t>(i)];
+        const std::int32_t before = k == 0 ? discs.n - 1 : k - 1;
+        if (!discs.Examine(k, point, measured)) return false;
+        if (cells_.leafOf[static_cast<std::size_t>(before)] != index &&
+            !discs.Examine(before, point, measured)) {
+            return false;
+        }
+    }
+    return true;
 }
 
 // Lemma 7 across vertices that need no test: the winding number stays known only
@@ -238,12 +357,7 @@ bool VertexContainment::AnyLeafVertexInside(const OutlineNode& leaf, std::size_t
                                             double farError) {
     const auto n = static_cast<std::int32_t>(inner_->vertices.size());
     const auto outerEdges = static_cast<std::int32_t>(outerTree_->vertices.size());
-    const PointF* outerVertices = outerTree_->vertices.data();
     const std::uint8_t* near = innerNear_->data();
-    const double* discX = outerTree_->discX.data();
-    const double* discY = outerTree_->discY.data();
-    const double* discRadius2 = outerTree_->discRadius2.data();
-    const double* discInner2 = outerTree_->discInner2.data();
     // The largest N (Lemma 8) that proves a vertex without a measured edge, and one bound
     // on N (Lemma 11) for the whole leaf: where that one proves, each vertex is decided
     // by a comparison, else by a bound for the vertex alone.
@@ -271,24 +385,14 @@ bool VertexContainment::AnyLeafVertexInside(const OutlineNode& leaf, std::size_t
                            : WindingByCrossings(point, outerTree_->vertices);
             windingKnown_ = true;
         }
-        double measured = farError;
-        const double px = point.x;
-        const double py = point.y;
-        for (std::size_t piece = begin; piece < pieces_.size(); ++piece) {
-            const OutlineNode& edges = outerTree_->nodes[static_cast<std::size_t>(pieces_[piece])];
-            if (OutsideBox(point, edges.reach)) continue;  // Lemma 2, for the whole leaf
-            for (std::int32_t k = edges.firstEdge; k < edges.firstEdge + edges.edgeCount; ++k) {
-                const double dx = px - discX[k];
-                const double dy = py - discY[k];
-                const double d2 = dx * dx + dy * dy;
-                // Outside the disc (Lemma 2b) or deep inside it (Lemma 2c, the vertex
-                // being clear): a plain edge.
-                if (d2 > discRadius2[k] || d2 < discInner2[k]) continue;
-                const PointF from = Difference(outerVertices[k], point);
-                const PointF to = Difference(outerVertices[k + 1 == outerEdges ? 0 : k + 1], point);
-                if (!ExamineEdge(from, to, measured)) return true;  // on the border
-            }
-        }
+        double far = farError;
+        double measured = 0;
+        edgeBudget_ += kRunEdgesPerVertex;
+        const bool clear = byCells_
+                               ? PiecesSeenFrom(cells_.cells, begin, point, far, measured)
+                               : PiecesSeenFrom(outerTree_->nodes, begin, point, far, measured);
+        if (edgesLooked_ > edgeBudget_) return true;  // the walk stops; AnyVertexInside sees why
+        if (!clear) return true;                      // on the border
         if (winding_ != provingWinding) {
             provingWinding = winding_;
             proving = LargestProvingCrossingBound(winding_, outerEdges, farError);
@@ -296,10 +400,11 @@ bool VertexContainment::AnyLeafVertexInside(const OutlineNode& leaf, std::size_t
         const std::int32_t crossingBound =
             leafBound <= proving ? leafBound
                                  : crossings_.AtMost({point.x, point.y, point.x, point.y}, proving);
-        if (measured == farError && crossingBound <= proving) {
+        if (far == farError && measured == 0 && crossingBound <= proving) {
             if (winding_ != 0) return true;
             continue;
         }
+        measured += far;
         ProvenContainment proven = WindingSumVerdict(winding_, outerEdges, crossingBound, measured);
         if (proven == ProvenContainment::Unproven && !countedWhole_) {
             const std::int32_t enough = LargestProvingCrossingBound(winding_, outerEdges, measured);

@@ -7,9 +7,17 @@
 #include "geometry/CrossingBound.h"
 #include "geometry/OutlineTree.h"
 #include "geometry/Shape.h"
+#include "geometry/VertexTree.h"
 #include "geometry/WindingSumBound.h"
 
 namespace shapes {
+
+// The outer pieces the vertex walk refines.
+enum class OuterPieces {
+    RunsUntilLong,  // runs of outer edges; cells of outer vertices once the runs look at
+                    // too many edges per vertex (long edges whose discs hold many vertices)
+    Cells,          // cells of outer vertices from the start
+};
 
 // The vertex tests of ShapesIntersectDefinition, "PointInShape(vertex, outer) for some
 // vertex of inner", proven vertex by vertex where docs/intersection-argument.md allows and
@@ -18,12 +26,17 @@ class VertexContainment {
 public:
     // With the trees of both outlines and the marks of the inner outline's edges that may
     // come within rounding distance of the outer one (SearchEdgePairs): the winding number
-    // is carried along the inner outline (Lemma 7); the two trees are walked together, so
-    // that a run of outer edges whose reach misses a node's box (Lemma 2), or that lies
-    // far from it (Lemma 12), is settled once for all of its vertices, and only the outer
-    // edges left at a leaf are examined vertex by vertex (Lemmas 3 and 4).
+    // is carried along the inner outline (Lemma 7); the inner tree is walked together with
+    // runs of outer edges (the outer tree) or cells of outer vertices (VertexTree), so
+    // that a piece whose reach misses a node's box (Lemma 2), or that lies far from it
+    // (Lemma 12), is settled once for all of the node's vertices, and only the outer edges
+    // left near a vertex are examined (Lemmas 3 and 4).
     bool AnyVertexInside(const OutlineTree& inner, const std::vector<std::uint8_t>& innerNear,
-                         const Shape& outer, const OutlineTree& outerTree);
+                         const Shape& outer, const OutlineTree& outerTree,
+                         OuterPieces pieces = OuterPieces::RunsUntilLong);
+
+    // Whether the last AnyVertexInside ended its walk by cells of outer vertices.
+    bool UsedCells() const { return byCells_; }
 
     // How many vertices the last AnyVertexInside handed to PointInShape itself: the
     // proof's misses, which cost a pass over the outer outline each.
@@ -32,8 +45,14 @@ public:
 private:
     bool Decide(ProvenContainment proven, const PointF& point);
     bool Descend(std::int32_t innerNode, std::size_t begin, std::size_t end, double farError);
-    void Refine(std::int32_t outerNode, const Extents& box, std::int32_t keepUpTo,
-                double& farError);
+    template <typename Node>
+    void Refine(const std::vector<Node>& nodes, std::int32_t index, const Extents& box,
+                std::int32_t keepUpTo, double& farError);
+    template <typename Node>
+    bool PiecesSeenFrom(const std::vector<Node>& nodes, std::size_t begin, const PointF& point,
+                        double& far, double& measured);
+    bool Examine(const VertexCell& leaf, std::int32_t index, const PointF& point, double& far,
+                 double& measured);
     bool AnyLeafVertexInside(const OutlineNode& leaf, std::size_t begin, double farError);
     void SkipVertices(const OutlineNode& node);
     bool NoEdgeNear(std::int32_t first, std::int32_t last) const;
@@ -50,6 +69,10 @@ private:
     bool windingKnown_ = false;  // the winding number at the last vertex visited
     std::int32_t winding_ = 0;
     std::int32_t fallbacks_ = 0;
+    bool byCells_ = false;              // the walk's pieces are cells_, else runs of outerTree_
+    std::int64_t edgesLooked_ = 0;      // outer edges looked at in this walk
+    std::int64_t edgeBudget_ = 0;       // past it, the walk by runs stops
+    VertexTree cells_;                  // the outer outline's vertices by position
     std::vector<std::int32_t> pieces_;  // outer nodes still near, one list per level, stacked
     CrossingBound crossings_;
 };

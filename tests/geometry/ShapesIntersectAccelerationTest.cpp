@@ -464,6 +464,28 @@ TEST_P(ShapesIntersectAccelerationTest, SweptEdgePairsGiveTheSameAnswers) {
     }
 }
 
+// The vertex walk by cells of outer vertices from the start: PointInShape's answers on
+// every family, from the trees' marks and from the sweep's.
+TEST_P(ShapesIntersectAccelerationTest, VertexCellsGiveTheSameAnswers) {
+    const Family& family = GetParam();
+    Random random(8642);
+    OutlineTree treeA;
+    OutlineTree treeB;
+    NearEdges near;
+    VertexContainment containment;
+    for (int i = 0; i < family.pairs; ++i) {
+        const ShapePair pair = family.make(random);
+        if (!BuildOutlineTree(pair.a, treeA) || !BuildOutlineTree(pair.b, treeB)) continue;
+        SCOPED_TRACE("pair " + std::to_string(i));
+        const PairSweep sweep = i % 2 == 0 ? PairSweep::Never : PairSweep::Always;
+        SearchEdgePairs(treeA, treeB, near, PairSearch::Complete, sweep);
+        ASSERT_EQ(containment.AnyVertexInside(treeA, near.a, pair.b, treeB, OuterPieces::Cells),
+                  AnyVertexInsideByDefinition(pair.a, pair.b));
+        ASSERT_EQ(containment.AnyVertexInside(treeB, near.b, pair.a, treeA, OuterPieces::Cells),
+                  AnyVertexInsideByDefinition(pair.b, pair.a));
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Families, ShapesIntersectAccelerationTest, testing::ValuesIn(Families()),
                          [](const testing::TestParamInfo<Family>& info) {
                              return info.param.name;
@@ -471,8 +493,9 @@ INSTANTIATE_TEST_SUITE_P(Families, ShapesIntersectAccelerationTest, testing::Val
 
 // PointInShape(point, shape) through both vertex-test paths, with the point as the only
 // vertex of a degenerate triangle (its three edges of length zero): the tree path must
-// give PointInShape's answer from its marks, leaves and carried winding number, and the
-// small-outline path from every edge.
+// give PointInShape's answer from its marks, leaves and carried winding number, by runs
+// of outer edges and by cells of outer vertices alike, and the small-outline path from
+// every edge.
 bool PointInShapeThroughTheTree(const PointF& point, const Shape& shape) {
     const Shape single = ShapeFromVertices({point, point, point});
     OutlineTree inner;
@@ -484,7 +507,11 @@ bool PointInShapeThroughTheTree(const PointF& point, const Shape& shape) {
     NearEdges near;
     SearchEdgePairs(inner, outer, near, PairSearch::Complete);
     VertexContainment containment;
-    return containment.AnyVertexInside(inner, near.a, shape, outer);
+    const bool byRuns = containment.AnyVertexInside(inner, near.a, shape, outer);
+    if (containment.AnyVertexInside(inner, near.a, shape, outer, OuterPieces::Cells) != byRuns) {
+        ADD_FAILURE() << "the cells of outer vertices disagree with the runs of outer edges";
+    }
+    return byRuns;
 }
 
 TEST(VertexContainmentTest, SinglePointsAsPointInShape) {
@@ -555,11 +582,18 @@ TEST(VertexContainmentTest, ApartFamiliesNeedNoPointInShape) {
             const auto& [a, b, treeA, treeB] = pair;
             NearEdges near;
             ASSERT_FALSE(SearchEdgePairs(treeA, treeB, near, PairSearch::Complete));
+            // Turned long spikes hold many vertices in their edges' discs: only they leave
+            // the runs of outer edges for the cells of outer vertices.
+            const bool cells = c.family == OutlineFamily::LongSpikes && c.angle != 0;
             VertexContainment containment;
-            EXPECT_FALSE(containment.AnyVertexInside(treeA, near.a, b, treeB));
-            EXPECT_EQ(containment.Fallbacks(), 0);
-            EXPECT_FALSE(containment.AnyVertexInside(treeB, near.b, a, treeA));
-            EXPECT_EQ(containment.Fallbacks(), 0);
+            for (const OuterPieces pieces : {OuterPieces::RunsUntilLong, OuterPieces::Cells}) {
+                EXPECT_FALSE(containment.AnyVertexInside(treeA, near.a, b, treeB, pieces));
+                EXPECT_EQ(containment.Fallbacks(), 0);
+                EXPECT_EQ(containment.UsedCells(), cells || pieces == OuterPieces::Cells);
+                EXPECT_FALSE(containment.AnyVertexInside(treeB, near.b, a, treeA, pieces));
+                EXPECT_EQ(containment.Fallbacks(), 0);
+                EXPECT_EQ(containment.UsedCells(), cells || pieces == OuterPieces::Cells);
+            }
         }
     }
 }
