@@ -38,6 +38,22 @@ constexpr double kSweepSmallestSpan = 1;
 // pitches long and turned 0.785 need 85.
 constexpr std::int64_t kCloseCost = 16;
 constexpr std::int64_t kTreeWorkPerPass = 16;
+// Lemma 15: once the trees have spent a kPredictionShare-th of that budget, their whole
+// work is predicted from a sample of the edges of a (PredictedWork). Measured: at 1,024 and
+// 4,096 vertices the families that the trees search cheaply (combs along the axes, spirals,
+// stars, discs) spend at most 0.037 budgets, and never pay for the prediction.
+constexpr std::int64_t kPredictionShare = 16;
+// The sample: one run of kOutlineLeafEdges consecutive edges of a in every kSampleStretch
+// edges, at most kSampledRuns runs. Measured on the benchmark's families at six angles, four
+// sizes and two seeds: wherever the trees need a quarter budget or more, the prediction lies
+// within 0.8 to 1.1 times their work.
+constexpr std::int64_t kSampleStretch = 64;
+constexpr std::int64_t kSampledRuns = 32;
+// The sweep takes over at once where the prediction exceeds this many budgets, so that the
+// trees would have needed 1.8 or more. Measured: the benchmark's families are predicted at
+// most 1.14 budgets (crossing stars at 4,096 vertices in a complete search, where the trees
+// need 1.17), turned long spikes from 256 vertices at least 2.17 (0.35 at 4,096 vertices).
+constexpr double kPredictedOverrun = 2;
 
 // The extents of every edge of one outline, one array per side, so that one edge's
 // test against a run of them runs four edges wide. Kept from call to call.
@@ -109,7 +125,8 @@ double JointSpan(const OutlineTree& a, const OutlineTree& b) {
 // The pair search, through the trees or through the sweep; the visitor of the sweep.
 struct Search final : EdgePairVisitor {
     Search(const OutlineTree& a, const OutlineTree& b, const EdgeExtents& extentsB, NearEdges& near,
-           bool stopAtMeeting, double margin, double shortest, std::int64_t budget)
+           bool stopAtMeeting, double margin, double shortest, std::int64_t budget,
+           std::int64_t reserve)
         : a(a),
           b(b),
           extentsB(extentsB),
@@ -117,17 +134,82 @@ struct Search final : EdgePairVisitor {
           stopAtMeeting(stopAtMeeting),
           margin(margin),
           shortest(shortest),
-          budget(budget) {}
+          budget(budget - reserve),
+          reserve(reserve),
+          overrun(kPredictedOverrun * static_cast<double>(budget)) {}
 
     const OutlineTree& a;
     const OutlineTree& b;
     const EdgeExtents& extentsB;
     NearEdges& near;
     bool stopAtMeeting;
-    double margin;        // kCertifiedDistances rounding distances
-    double shortest;      // kShortestCertifyingEdge of the joint width plus height
-    std::int64_t budget;  // node pairs and edge pairs the trees may still try
+    double margin;         // kCertifiedDistances rounding distances
+    double shortest;       // kShortestCertifyingEdge of the joint width plus height
+    std::int64_t budget;   // node pairs and edge pairs the trees may try before Stop
+    std::int64_t reserve;  // the rest of the budget, held back until the prediction point
+    double overrun;        // the predicted work that stops the trees at the prediction point
     bool met = false;
+    bool predicted = false;  // the prediction stopped the trees
+    bool runLong = false;    // the trees stopped, by the prediction or past their budget
+
+    // Called once `budget` falls below 0: at the prediction point, whether the trees are
+    // predicted to run past `overrun` (Lemma 15), the reserve joining the budget if not;
+    // past the whole budget, true. Kept out of line: inlined into NodesMeet, it cost every
+    // node pair (4% more instructions on combs at angle 0, measured).
+    [[gnu::noinline]] bool Stop() {
+        if (reserve > 0) {
+            budget += reserve;
+            reserve = 0;
+            predicted = PredictedWork() > overrun;
+        }
+        runLong = predicted || budget < 0;
+        return runLong;
+    }
+
+    // The units LeavesMeet would count for a run of kOutlineLeafEdges edges of a, with
+    // extents `boxes` (together within runBox), against the leaves of b's subtree at `node`.
+    std::int64_t RunWork(std::int32_t node, const Extents& runBox, const Extents* boxes) const {
+        const OutlineNode& nb = b.nodes[static_cast<std::size_t>(node)];
+        if (!Within(runBox, nb.box, margin)) return 0;
+        if (nb.secondChild >= 0) {
+            return RunWork(node + 1, runBox, boxes) + RunWork(nb.secondChild, runBox, boxes);
+        }
+        const auto first = static_cast<std::size_t>(nb.firstEdge);
+        const auto countB = static_cast<std::size_t>(nb.edgeCount);
+        std::int64_t work = 0;
+        for (std::int32_t i = 0; i < kOutlineLeafEdges; ++i) {
+            if (!Within(boxes[i], nb.box, margin)) continue;
+            // Overlapping extents stand for extents within the margin, a hair wider.
+            work += nb.edgeCount +
+                    kCloseCost * CountOverlaps(boxes[i], countB, &extentsB.minX[first],
+                                               &extentsB.minY[first], &extentsB.maxX[first],
+                                               &extentsB.maxY[first]);
+        }
+        return work;
+    }
+
+    // The trees' work on the edge pairs of the whole search, from runs of kOutlineLeafEdges
+    // edges of a, one in the middle of each of as many equal stretches of its outline: each
+    // edge's share is the same whichever leaf of a holds it. 0 for fewer than kSampleStretch.
+    double PredictedWork() const {
+        const auto na = static_cast<std::int64_t>(a.vertices.size());
+        const std::int64_t runs = std::min(kSampledRuns, na / kSampleStretch);
+        if (runs == 0) return 0;
+        std::int64_t work = 0;
+        for (std::int64_t r = 0; r < runs; ++r) {
+            const std::int64_t first = (2 * r + 1) * na / (2 * runs) - kOutlineLeafEdges / 2;
+            Extents boxes[kOutlineLeafEdges];
+            for (std::int32_t i = 0; i < kOutlineLeafEdges; ++i) {
+                const auto k = static_cast<std::int32_t>(first + i);
+                boxes[i] = SegmentExtents(a.vertices[static_cast<std::size_t>(k)], EdgeEnd(a, k));
+            }
+            Extents runBox = boxes[0];
+            for (const Extents& box : boxes) runBox = ExtentsUnion(runBox, box);
+            work += RunWork(0, runBox, boxes);
+        }
+        return static_cast<double>(work) * static_cast<double>(na) /
+               static_cast<double>(runs * kOutlineLeafEdges);
+    }
 
     bool CertainlyApart(const PointF& p, const PointF& q, const PointF& r, const PointF& s) const {
         return OneSideBeyond(p, q, r, s, margin, shortest) ||
@@ -178,13 +260,13 @@ struct Search final : EdgePairVisitor {
                 if (Pair(i, p, q, boxE, j)) return true;
             }
         }
-        return budget < 0;
+        return budget < 0 && Stop();
     }
 
     bool NodesMeet(std::int32_t ia, std::int32_t ib) {
         const OutlineNode& na = a.nodes[static_cast<std::size_t>(ia)];
         const OutlineNode& nb = b.nodes[static_cast<std::size_t>(ib)];
-        if (--budget < 0) return true;
+        if (--budget < 0 && Stop()) return true;
         if (!Within(na.box, nb.box, margin)) {
             return false;
         }
@@ -217,6 +299,13 @@ std::int64_t TreeBudget(std::int64_t n, double span, PairSweep sweep) {
     return kTreeWorkPerPass * n * std::bit_width(static_cast<std::uint64_t>(n));
 }
 
+// The budget held back until the trees' work is predicted: all but a
+// kPredictionShare-th of a budget that the sweep may end, none where it may not (Lemma 15).
+std::int64_t PredictionReserve(std::int64_t budget) {
+    if (budget == std::numeric_limits<std::int64_t>::max()) return 0;
+    return budget - budget / kPredictionShare;
+}
+
 }  // namespace
 
 double RoundingDistance(const OutlineTree& a, const OutlineTree& b) {
@@ -228,30 +317,34 @@ bool SearchEdgePairs(const OutlineTree& a, const OutlineTree& b, NearEdges& near
     near.a.assign(a.vertices.size(), 0);
     near.b.assign(b.vertices.size(), 0);
     near.swept = false;
+    near.predicted = false;
     if (a.nodes.empty() || b.nodes.empty()) {
         return false;
     }
     EdgeExtents& extents = ThreadExtents();
     CollectExtents(b, extents);
     const double span = JointSpan(a, b);
-    Search search{
-        a,
-        b,
-        extents,
-        near,
-        mode == PairSearch::UntilFirstMeeting,
-        kCertifiedDistances * RoundingDistanceOf(span),
-        kShortestCertifyingEdge * span,
-        TreeBudget(static_cast<std::int64_t>(a.vertices.size() + b.vertices.size()), span, sweep)};
+    const std::int64_t budget =
+        TreeBudget(static_cast<std::int64_t>(a.vertices.size() + b.vertices.size()), span, sweep);
+    Search search{a,
+                  b,
+                  extents,
+                  near,
+                  mode == PairSearch::UntilFirstMeeting,
+                  kCertifiedDistances * RoundingDistanceOf(span),
+                  kShortestCertifyingEdge * span,
+                  budget,
+                  PredictionReserve(budget)};
     search.NodesMeet(0, 0);
-    if (search.budget >= 0 || (search.met && search.stopAtMeeting)) {
+    if (!search.runLong) {
         return search.met;
     }
-    // The trees ran long: the sweep visits every pair that can meet or need a mark
-    // (Lemmas 14 and 15), and the marks start again.
+    // The trees ran long, or were predicted to: the sweep visits every pair that can meet
+    // or need a mark (Lemmas 14 and 15), and the marks start again.
     std::fill(near.a.begin(), near.a.end(), 0);
     std::fill(near.b.begin(), near.b.end(), 0);
     near.swept = true;
+    near.predicted = search.predicted;
     search.met = false;
     SweepNearPairs(a.vertices, b.vertices, kMeetingReachShare * span, search);
     return search.met;

@@ -598,34 +598,101 @@ TEST(VertexContainmentTest, ApartFamiliesNeedNoPointInShape) {
     }
 }
 
-// The trees' budget: the benchmark's families stay within it at every angle and size,
-// so that the cheaper trees keep them, and turned long spikes run past it, so that the
-// sweep bounds their cost.
+// The trees' budget and its prediction: the benchmark's families stay within the budget at
+// every angle and size, so that the cheaper trees keep them, and turned long spikes run
+// past it, so that the sweep bounds their cost. From 256 vertices on, the prediction sends
+// the spikes to the sweep once the trees have spent a 16th of the budget; at 64 they need
+// only about 1.5 budgets, below its threshold, and the budget sends them. It sends no other
+// family.
 TEST(EdgePairSearchTest, OnlyLongTurnedSpikesTakeTheSweep) {
-    struct Case {
-        OutlineFamily family;
-        double angle;
-        bool swept;
-    };
-    std::vector<Case> cases;
     for (const OutlineFamily family : kOutlineFamilies) {
         for (const double angle : {0.0, 0.35, 0.785, 1.2}) {
-            const bool turnedSpikes = family == OutlineFamily::LongSpikes && angle == 0.785;
-            if (family != OutlineFamily::LongSpikes || angle == 0 || turnedSpikes) {
-                cases.push_back({family, angle, turnedSpikes});
+            const bool swept = family == OutlineFamily::LongSpikes && angle != 0;
+            for (const std::int32_t n : {64, 256, 1024}) {
+                SCOPED_TRACE(std::string(OutlineFamilyName(family)) + " " + std::to_string(angle) +
+                             " n " + std::to_string(n));
+                FamilyTrees pair;
+                ASSERT_NO_FATAL_FAILURE(BuildFamilyTrees(family, n, angle, pair));
+                NearEdges near;
+                SearchEdgePairs(pair.treeA, pair.treeB, near, PairSearch::UntilFirstMeeting);
+                EXPECT_EQ(near.swept, swept);
+                EXPECT_EQ(near.predicted, swept && n >= 256);
             }
         }
     }
-    for (const Case& c : cases) {
-        for (const std::int32_t n : {64, 256, 1024}) {
-            if (c.swept && n < 256) continue;  // a few teeth fit the budget
-            SCOPED_TRACE(std::string(OutlineFamilyName(c.family)) + " " + std::to_string(c.angle) +
-                         " n " + std::to_string(n));
-            FamilyTrees pair;
-            ASSERT_NO_FATAL_FAILURE(BuildFamilyTrees(c.family, n, c.angle, pair));
-            NearEdges near;
-            SearchEdgePairs(pair.treeA, pair.treeB, near, PairSearch::UntilFirstMeeting);
-            EXPECT_EQ(near.swept, c.swept);
+}
+
+// The prediction on classes of inputs, in complete searches so that no meeting ends the
+// trees early: long edges crowded against the other outline's (turned long spikes, and
+// scribbles whose edges cross the whole box) go to the sweep; long spikes along the axes,
+// whose long edges have boxes of no area, the other families at any angle and outlines of
+// short edges do not, though turned combs cost the trees enough to be predicted.
+TEST(EdgePairSearchTest, PredictionSendsOnlyCrowdedLongEdgesToTheSweep) {
+    constexpr double kQuarterTurn = 1.5707963267948966;
+    // 64 to 2,048 vertices a side.
+    const auto familyPair = [](Random& r, OutlineFamily family, double angle) {
+        auto [a, b] =
+            MakeOutlinePair(family, 4 * Count(r, 16, 512), angle, static_cast<std::uint32_t>(r()));
+        return ShapePair{std::move(a), std::move(b)};
+    };
+    struct Row {
+        std::string name;
+        bool predicted;
+        std::function<ShapePair(Random&)> make;
+    };
+    const std::vector<Row> rows = {
+        {"LongSpikesTurned", true,
+         [&](Random& r) {
+             // 0.4 to 1.17 radians off an axis the trees need 3 budgets or more (0.35 and
+             // 1.2 radians off, 2.2), from 256 vertices on.
+             const double angle = Uniform(r, 0.4, 1.17) + kQuarterTurn * Count(r, 0, 3);
+             auto [a, b] = MakeOutlinePair(OutlineFamily::LongSpikes, 4 * Count(r, 64, 512), angle,
+                                           static_cast<std::uint32_t>(r()));
+             return ShapePair{std::move(a), std::move(b)};
+         }},
+        {"ScribblesAcrossTheBox", true,
+         [](Random& r) {
+             return ShapePair{Scribble(r, Count(r, 160, 320), 0, 1000, 1.0 / 64),
+                              Scribble(r, Count(r, 160, 320), 0, 1000, 1.0 / 64)};
+         }},
+        {"LongSpikesAlongTheAxes", false,
+         [&](Random& r) {
+             return familyPair(r, OutlineFamily::LongSpikes, kQuarterTurn * Count(r, 0, 3));
+         }},
+        {"ShortTeethAtAnyAngle", false,
+         [&](Random& r) {
+             // Turned, these cost the trees 0.3 to 0.6 budgets: the prediction is made.
+             return familyPair(r, OutlineFamily::InterlockedCombs,
+                               Uniform(r, 0, 6.283185307179586));
+         }},
+        {"OtherFamiliesAtAnyAngle", false,
+         [&](Random& r) {
+             OutlineFamily family = AnyFamily(r);
+             while (family == OutlineFamily::LongSpikes ||
+                    family == OutlineFamily::InterlockedCombs) {
+                 family = AnyFamily(r);
+             }
+             return familyPair(r, family, Uniform(r, 0, 6.283185307179586));
+         }},
+        {"JaggedDiscsOfShortEdges", false,
+         [](Random& r) {
+             const int n = Count(r, 256, 2048);
+             return ShapePair{JaggedDisc(r, n, 0, 0, 99, 100, 1.0 / 64),
+                              JaggedDisc(r, n, Uniform(r, 0, 150), 0, 99, 100, 1.0 / 64)};
+         }},
+    };
+    OutlineTree treeA;
+    OutlineTree treeB;
+    NearEdges near;
+    for (const Row& row : rows) {
+        Random random(2024);
+        for (int i = 0; i < 8; ++i) {
+            const ShapePair pair = row.make(random);
+            SCOPED_TRACE(row.name + " pair " + std::to_string(i));
+            ASSERT_TRUE(BuildOutlineTree(pair.a, treeA));
+            ASSERT_TRUE(BuildOutlineTree(pair.b, treeB));
+            SearchEdgePairs(treeA, treeB, near, PairSearch::Complete);
+            EXPECT_EQ(near.predicted, row.predicted);
         }
     }
 }
