@@ -180,7 +180,8 @@ bool AnyVertexInsideByDefinition(const Shape& inner, const Shape& outer) {
 
 // The plane sweep in place of the trees (it takes over only on large outlines in
 // ShapesIntersect): the same meeting, and marks from which the vertex tests still give
-// PointInShape's answers.
+// PointInShape's answers, walking runs of outer edges and cells of outer vertices alike
+// (the cells, too, are taken only on long edges in ShapesIntersect).
 void CheckSweptEdgePairs(const Shape& a, const Shape& b) {
     static OutlineTree treeA;
     static OutlineTree treeB;
@@ -190,10 +191,12 @@ void CheckSweptEdgePairs(const Shape& a, const Shape& b) {
     const bool meet = SearchEdgePairs(treeA, treeB, near, PairSearch::Complete, PairSweep::Never);
     FUZZ_CHECK(SearchEdgePairs(treeA, treeB, near, PairSearch::Complete, PairSweep::Always) ==
                meet);
-    FUZZ_CHECK(containment.AnyVertexInside(treeA, near.a, b, treeB) ==
-               AnyVertexInsideByDefinition(a, b));
-    FUZZ_CHECK(containment.AnyVertexInside(treeB, near.b, a, treeA) ==
-               AnyVertexInsideByDefinition(b, a));
+    const bool aInB = AnyVertexInsideByDefinition(a, b);
+    const bool bInA = AnyVertexInsideByDefinition(b, a);
+    for (const OuterPieces pieces : {OuterPieces::RunsUntilLong, OuterPieces::Cells}) {
+        FUZZ_CHECK(containment.AnyVertexInside(treeA, near.a, b, treeB, pieces) == aInB);
+        FUZZ_CHECK(containment.AnyVertexInside(treeB, near.b, a, treeA, pieces) == bInA);
+    }
 }
 
 void CheckIntersection(const FuzzShape& a, const FuzzShape& b) {
