@@ -20,9 +20,9 @@ bool SegmentsIntersect(const PointF& p, const PointF& q, const PointF& r, const 
 // Returns exactly what ShapesIntersectDefinition returns, on every input (the argument
 // is docs/intersection-argument.md). Its edge pairs cost O(n log n) in the worst case, n
 // the vertices of both, plus the pairs of edges that cross or lie within a hair of each
-// other (for outlines at least a pixel across in all); its vertex tests grow with the
-// length of the edges against the gaps between the outlines, up to na x nb for
-// interleaved spikes as long as the shapes are wide.
+// other (for outlines at least a pixel across in all); its vertex tests have no proven
+// bound, and grow with how many vertices of one outline crowd within about a pixel of
+// the other's vertices.
 bool ShapesIntersect(const Shape& a, const Shape& b);
 
 // The defining procedure of ShapesIntersect, step by step: the two vertex counts, the

@@ -2,7 +2,6 @@
 #include "geometry/VertexContainment.h"
 
 #include <algorithm>
-#include <limits>
 #include <type_traits>
 
 #include "geometry/EdgePairSearch.h"
@@ -25,8 +24,8 @@ constexpr std::int32_t kEdgesCountedWhole = 128;
 // sqrt(2) x 0.0011, rounded up.
 constexpr double kFarFloor = 0.0016;
 constexpr double kFarGuardError = 0.0015557;
-// The most the far cells of one vertex may be charged in all; a cell that would pass it
-// is refined, or has the edges at its vertices examined, instead.
+// The most the far pieces of one vertex may be charged in all; a piece that would pass
+// it is refined, or examined, instead.
 constexpr double kFarBudget = 0.03;
 
 // The gap between two boxes in the max norm, or a negative number where they overlap.
@@ -218,20 +217,24 @@ bool VertexContainment::AnyVertexInside(const OutlineTree& inner,
     // First by runs of outer edges, which suits outlines of short edges best; where that
     // runs long (long edges whose discs hold many vertices), again by cells of outer
     // vertices (Lemma 12), whose cost does not grow with the edges' length.
-    for (const bool byCells : {false, true}) {
-        if (!byCells && pieces == OuterPieces::Cells) continue;
-        byCells_ = byCells;
-        if (byCells) BuildVertexTree(outerTree, cells_);
-        edgesLooked_ = 0;
-        edgeBudget_ = byCells ? std::numeric_limits<std::int64_t>::max() / 2
-                              : kRunEdgesPerVertex * kRunWarmUpVertices;
-        windingKnown_ = false;
-        pieces_.clear();
-        pieces_.push_back(0);
-        const bool found = Descend(0, 0, 1, 0.0);
+    if (pieces == OuterPieces::RunsUntilLong) {
+        const bool found = Walk(false);
         if (edgesLooked_ <= edgeBudget_) return found;
     }
-    return false;  // not reached: the second pass has no budget
+    BuildVertexTree(outerTree, cells_);
+    return Walk(true);
+}
+
+// One walk from the roots, by cells of outer vertices or by runs of outer edges; the
+// walk by runs stops, with edgesLooked_ past edgeBudget_, once it looks at too many.
+bool VertexContainment::Walk(bool byCells) {
+    byCells_ = byCells;
+    edgesLooked_ = 0;
+    edgeBudget_ = kRunEdgesPerVertex * kRunWarmUpVertices;
+    windingKnown_ = false;
+    pieces_.clear();
+    pieces_.push_back(0);
+    return Descend(0, 0, 1, 0.0);
 }
 
 // The dual walk: the list pieces_[begin, end) holds the outer nodes still near the
@@ -391,8 +394,8 @@ bool VertexContainment::AnyLeafVertexInside(const OutlineNode& leaf, std::size_t
         const bool clear = byCells_
                                ? PiecesSeenFrom(cells_.cells, begin, point, far, measured)
                                : PiecesSeenFrom(outerTree_->nodes, begin, point, far, measured);
-        if (edgesLooked_ > edgeBudget_) return true;  // the walk stops; AnyVertexInside sees why
-        if (!clear) return true;                      // on the border
+        if (!byCells_ && edgesLooked_ > edgeBudget_) return true;  // AnyVertexInside sees why
+        if (!clear) return true;                                   // on the border
         if (winding_ != provingWinding) {
             provingWinding = winding_;
             proving = LargestProvingCrossingBound(winding_, outerEdges, farError);

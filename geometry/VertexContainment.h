@@ -44,6 +44,7 @@ public:
 
 private:
     bool Decide(ProvenContainment proven, const PointF& point);
+    bool Walk(bool byCells);
     bool Descend(std::int32_t innerNode, std::size_t begin, std::size_t end, double farError);
     template <typename Node>
     void Refine(const std::vector<Node>& nodes, std::int32_t index, const Extents& box,
@@ -71,7 +72,7 @@ private:
     std::int32_t fallbacks_ = 0;
     bool byCells_ = false;              // the walk's pieces are cells_, else runs of outerTree_
     std::int64_t edgesLooked_ = 0;      // outer edges looked at in this walk
-    std::int64_t edgeBudget_ = 0;       // past it, the walk by runs stops
+    std::int64_t edgeBudget_ = 0;       // past it, the walk by runs stops (not by cells)
     VertexTree cells_;                  // the outer outline's vertices by position
     std::vector<std::int32_t> pieces_;  // outer nodes still near, one list per level, stacked
     CrossingBound crossings_;

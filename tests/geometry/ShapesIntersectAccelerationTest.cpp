@@ -407,7 +407,8 @@ bool AnyVertexInsideByDefinition(const Shape& inner, const Shape& outer) {
 
 // The vertex tests alone, whatever the edges do: in pairs whose outlines meet, the full
 // verdict would hide a wrong vertex answer behind the edge test. The marks come from a
-// complete search, as they must wherever the vertex tests run.
+// complete search, as they must wherever the vertex tests run; both walks of the outer
+// outline must give PointInShape's answers.
 TEST_P(ShapesIntersectAccelerationTest, VertexTestsAsPointInShape) {
     const Family& family = GetParam();
     Random random(12345);
@@ -424,8 +425,11 @@ TEST_P(ShapesIntersectAccelerationTest, VertexTestsAsPointInShape) {
         const bool aInB = AnyVertexInsideByDefinition(pair.a, pair.b);
         const bool bInA = AnyVertexInsideByDefinition(pair.b, pair.a);
         SearchEdgePairs(treeA, treeB, near, PairSearch::Complete);
-        ASSERT_EQ(containment.AnyVertexInside(treeA, near.a, pair.b, treeB), aInB);
-        ASSERT_EQ(containment.AnyVertexInside(treeB, near.b, pair.a, treeA), bInA);
+        // By runs of outer edges (cells where those run long), and by cells from the start.
+        for (const OuterPieces pieces : {OuterPieces::RunsUntilLong, OuterPieces::Cells}) {
+            ASSERT_EQ(containment.AnyVertexInside(treeA, near.a, pair.b, treeB, pieces), aInB);
+            ASSERT_EQ(containment.AnyVertexInside(treeB, near.b, pair.a, treeA, pieces), bInA);
+        }
         // The small-outline path, whatever the size.
         ASSERT_EQ(AnyVertexInsideByEveryEdge(treeA, pair.b, treeB), aInB);
         ASSERT_EQ(AnyVertexInsideByEveryEdge(treeB, pair.a, treeA), bInA);
@@ -433,8 +437,8 @@ TEST_P(ShapesIntersectAccelerationTest, VertexTestsAsPointInShape) {
 }
 
 // The plane sweep in place of the trees: the same meeting, and marks from which the
-// vertex tests still give PointInShape's answers. The sweep takes over only from a joint
-// width plus height of 1; below it the trees keep the search.
+// vertex tests still give PointInShape's answers, by either walk. The sweep takes over only from a
+// joint width plus height of 1; below it the trees keep the search.
 TEST_P(ShapesIntersectAccelerationTest, SweptEdgePairsGiveTheSameAnswers) {
     const Family& family = GetParam();
     Random random(4321);
@@ -454,35 +458,15 @@ TEST_P(ShapesIntersectAccelerationTest, SweptEdgePairsGiveTheSameAnswers) {
         const Extents both = ExtentsUnion(treeA.nodes[0].box, treeB.nodes[0].box);
         const double span = (double{both.maxX} - both.minX) + (double{both.maxY} - both.minY);
         ASSERT_EQ(near.swept, span >= 1);
-        ASSERT_EQ(containment.AnyVertexInside(treeA, near.a, pair.b, treeB),
-                  AnyVertexInsideByDefinition(pair.a, pair.b));
-        ASSERT_EQ(containment.AnyVertexInside(treeB, near.b, pair.a, treeA),
-                  AnyVertexInsideByDefinition(pair.b, pair.a));
+        const bool aInB = AnyVertexInsideByDefinition(pair.a, pair.b);
+        const bool bInA = AnyVertexInsideByDefinition(pair.b, pair.a);
+        for (const OuterPieces pieces : {OuterPieces::RunsUntilLong, OuterPieces::Cells}) {
+            ASSERT_EQ(containment.AnyVertexInside(treeA, near.a, pair.b, treeB, pieces), aInB);
+            ASSERT_EQ(containment.AnyVertexInside(treeB, near.b, pair.a, treeA, pieces), bInA);
+        }
         ASSERT_EQ(
             SearchEdgePairs(treeA, treeB, near, PairSearch::UntilFirstMeeting, PairSweep::Always),
             meet);
-    }
-}
-
-// The vertex walk by cells of outer vertices from the start: PointInShape's answers on
-// every family, from the trees' marks and from the sweep's.
-TEST_P(ShapesIntersectAccelerationTest, VertexCellsGiveTheSameAnswers) {
-    const Family& family = GetParam();
-    Random random(8642);
-    OutlineTree treeA;
-    OutlineTree treeB;
-    NearEdges near;
-    VertexContainment containment;
-    for (int i = 0; i < family.pairs; ++i) {
-        const ShapePair pair = family.make(random);
-        if (!BuildOutlineTree(pair.a, treeA) || !BuildOutlineTree(pair.b, treeB)) continue;
-        SCOPED_TRACE("pair " + std::to_string(i));
-        const PairSweep sweep = i % 2 == 0 ? PairSweep::Never : PairSweep::Always;
-        SearchEdgePairs(treeA, treeB, near, PairSearch::Complete, sweep);
-        ASSERT_EQ(containment.AnyVertexInside(treeA, near.a, pair.b, treeB, OuterPieces::Cells),
-                  AnyVertexInsideByDefinition(pair.a, pair.b));
-        ASSERT_EQ(containment.AnyVertexInside(treeB, near.b, pair.a, treeA, OuterPieces::Cells),
-                  AnyVertexInsideByDefinition(pair.b, pair.a));
     }
 }
 
