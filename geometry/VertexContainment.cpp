@@ -117,40 +117,52 @@ bool AnyVertexByPointInShape(const OutlineTree& inner, const Shape& outer) {
     });
 }
 
-// The winding number of the float vector polygon of `point` (Lemma 5), from every edge.
-std::int32_t WindingByCrossings(const PointF& point, const std::vector<PointF>& vertices) {
-    const std::size_t n = vertices.size();
-    std::int32_t winding = 0;
-    PointF from = Difference(vertices[0], point);
-    for (std::size_t k = 0; k < n; ++k) {
-        const PointF to = Difference(vertices[k + 1 == n ? 0 : k + 1], point);
-        winding += Crossing(from, to, ExactCross(from, to));
-        from = to;
-    }
-    return winding;
-}
-
 // A point outside the box of an outline's vertices has winding number 0 around it.
 bool OutsideBox(const PointF& point, const Extents& box) {
     return point.x < box.minX || point.x > box.maxX || point.y < box.minY || point.y > box.maxY;
 }
 
-// Lemma 8 with a half-line: the edges whose extents meet the half-line from `point` in
-// one of the four axis directions, counted through the tree; `meets` tells whether a
-// box may meet it.
-template <typename Meets>
-std::int32_t EdgesMeeting(const OutlineTree& tree, std::int32_t node, const Meets& meets) {
+// The sum of value(k) over the edges k whose extents meet a line or half-line, found
+// through the tree; `meets` tells whether a box may meet it.
+template <typename Meets, typename Value>
+std::int32_t SumOverEdgesMeeting(const OutlineTree& tree, std::int32_t node, const Meets& meets,
+                                 const Value& value) {
     const OutlineNode& n = tree.nodes[static_cast<std::size_t>(node)];
     if (!meets(n.box)) return 0;
     if (n.secondChild >= 0) {
-        return EdgesMeeting(tree, node + 1, meets) + EdgesMeeting(tree, n.secondChild, meets);
+        return SumOverEdgesMeeting(tree, node + 1, meets, value) +
+               SumOverEdgesMeeting(tree, n.secondChild, meets, value);
     }
-    std::int32_t count = 0;
+    std::int32_t sum = 0;
     for (std::int32_t k = n.firstEdge; k < n.firstEdge + n.edgeCount; ++k) {
-        count += static_cast<std::int32_t>(
-            meets(SegmentExtents(tree.vertices[static_cast<std::size_t>(k)], EdgeEnd(tree, k))));
+        if (meets(SegmentExtents(tree.vertices[static_cast<std::size_t>(k)], EdgeEnd(tree, k)))) {
+            sum += value(k);
+        }
     }
-    return count;
+    return sum;
+}
+
+// Lemma 8 with a half-line: the edges whose extents meet the half-line from `point` in
+// one of the four axis directions.
+template <typename Meets>
+std::int32_t EdgesMeeting(const OutlineTree& tree, const Meets& meets) {
+    return SumOverEdgesMeeting(tree, 0, meets, [](std::int32_t) { return 1; });
+}
+
+// The winding number of the float vector polygon of `point` (Lemma 5), from the edges
+// whose extents meet the half-line from it towards +x: no other edge crosses (Lemma 7).
+std::int32_t WindingAlongHalfLine(const PointF& point, const OutlineTree& tree) {
+    const auto n = static_cast<std::int32_t>(tree.vertices.size());
+    const auto meets = [&point](const Extents& e) {
+        return e.minY <= point.y && point.y <= e.maxY && e.maxX >= point.x;
+    };
+    const auto crossing = [&](std::int32_t k) {
+        const PointF from = Difference(tree.vertices[static_cast<std::size_t>(k)], point);
+        const PointF to =
+            Difference(tree.vertices[static_cast<std::size_t>(k + 1 == n ? 0 : k + 1)], point);
+        return Crossing(from, to, ExactCross(from, to));
+    };
+    return SumOverEdgesMeeting(tree, 0, meets, crossing);
 }
 
 }  // namespace
@@ -163,16 +175,16 @@ std::int32_t VertexContainment::HalfLineBound(const PointF& p, std::int32_t enou
     const auto count = [&](int direction) {
         switch (direction) {
             case 0:
-                return EdgesMeeting(tree, 0,
+                return EdgesMeeting(tree,
                                     [&](const Extents& e) { return acrossY(e) && e.maxX >= p.x; });
             case 1:
-                return EdgesMeeting(tree, 0,
+                return EdgesMeeting(tree,
                                     [&](const Extents& e) { return acrossY(e) && e.minX <= p.x; });
             case 2:
-                return EdgesMeeting(tree, 0,
+                return EdgesMeeting(tree,
                                     [&](const Extents& e) { return acrossX(e) && e.maxY >= p.y; });
             default:
-                return EdgesMeeting(tree, 0,
+                return EdgesMeeting(tree,
                                     [&](const Extents& e) { return acrossX(e) && e.minY <= p.y; });
         }
     };
@@ -385,7 +397,7 @@ bool VertexContainment::AnyLeafVertexInside(const OutlineNode& leaf, std::size_t
         if (!windingKnown_) {
             winding_ = OutsideBox(point, outerTree_->nodes[0].box)
                            ? 0
-                           : WindingByCrossings(point, outerTree_->vertices);
+                           : WindingAlongHalfLine(point, *outerTree_);
             windingKnown_ = true;
         }
         double far = farError;
