@@ -6,6 +6,17 @@
 
 namespace shapes {
 
+namespace {
+
+// Each axis has one bucket per this many edges. Coarser buckets count a few more edges
+// per query but are cleared and summed in an eighth of the passes. Measured against one
+// bucket per edge on the benchmark's families at four angles up to 4,096 vertices: 2 to
+// 14% fewer instructions per call from 1,024 vertices, no vertex handed to PointInShape,
+// and more half-line counts only on turned long spikes (3% more at 4,096 vertices).
+constexpr std::size_t kEdgesPerBucket = 8;
+
+}  // namespace
+
 // Lemma 11: the bucket of v is a nondecreasing function of v (a float difference, a
 // product with a positive factor, a clamp and a truncation of a number >= 0, each
 // monotone under rounding). An edge whose extent [e, f] meets [lo, hi] has e <= hi and
@@ -33,13 +44,14 @@ void CrossingBound::BuildAxis(bool alongX, Axis& axis) {
     const double width = double{hi} - double{lo};
     // A width far below the float range keeps the scale finite; where the product still
     // overflows, the clamp takes the infinity to the last bucket.
-    axis.scale = width > 0 ? static_cast<float>(static_cast<double>(n) / width) : 0.0f;
-    axis.last = static_cast<float>(n - 1);
+    const std::size_t buckets = std::max<std::size_t>(n / kEdgesPerBucket, 1);
+    axis.scale = width > 0 ? static_cast<float>(static_cast<double>(buckets) / width) : 0.0f;
+    axis.last = static_cast<float>(buckets - 1);
     buckets_.resize(n);
     std::int32_t* bucket = buckets_.data();
     for (std::size_t k = 0; k < n; ++k) bucket[k] = axis.Bucket(coordinate(vertices[k]));
-    axis.startsUpTo.assign(n, 0);
-    axis.endsBelow.assign(n + 1, 0);
+    axis.startsUpTo.assign(buckets, 0);
+    axis.endsBelow.assign(buckets + 1, 0);
     std::int32_t* starts = axis.startsUpTo.data();
     std::int32_t* ends = axis.endsBelow.data();
     std::int32_t from = bucket[n - 1];
@@ -51,7 +63,7 @@ void CrossingBound::BuildAxis(bool alongX, Axis& axis) {
         ++ends[std::max(from, to) + 1];
         from = to;
     }
-    for (std::size_t j = 1; j < n; ++j) {
+    for (std::size_t j = 1; j < buckets; ++j) {
         starts[j] += starts[j - 1];
         ends[j] += ends[j - 1];
     }

@@ -11,8 +11,8 @@ namespace shapes {
 
 // Upper bounds on how many edges of an outline a vertical or a horizontal line meets,
 // the N of Lemma 8 (docs/intersection-argument.md, Lemma 11), in constant time per
-// query after one linear pass: each edge's x (and y) extent is counted into one of as
-// many buckets as there are edges, and the count for a line is taken over whole buckets.
+// query after one linear pass: each edge's x (and y) extent is counted into one of n / 8
+// buckets, and the count for a line is taken over whole buckets.
 class CrossingBound {
 public:
     // Takes the closed outline through `vertices`, which must outlive the queries, and
