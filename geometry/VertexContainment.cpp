@@ -290,7 +290,10 @@ void VertexContainment::Refine(const std::vector<Node>& nodes, std::int32_t inde
     if (!ExtentsOverlap(node.reach, box)) {
         return;
     }
-    if (ChargedFar(Gap(node.box, box), Count(node), roundingDistance_, farError)) {
+    // Boxes that touch lie no distance apart, which no charge covers; the test spares
+    // working out their gap.
+    if (!ExtentsOverlap(node.box, box) &&
+        ChargedFar(Gap(node.box, box), Count(node), roundingDistance_, farError)) {
         return;
     }
     if (node.secondChild < 0 || Count(node) <= keepUpTo) {
