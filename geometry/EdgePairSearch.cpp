@@ -250,14 +250,27 @@ struct Search final : EdgePairVisitor {
     bool LeavesMeet(const OutlineNode& leafA, const OutlineNode& leafB) {
         const auto firstB = static_cast<std::size_t>(leafB.firstEdge);
         const auto countB = static_cast<std::size_t>(leafB.edgeCount);
+        // The edges of leafB within the margin of leafA's box, one bit each: an edge of
+        // leafA can be within the margin of no other (its extents lie in that box).
+        static_assert(kOutlineLeafEdges <= 32, "one bit per edge of a leaf");
+        std::uint32_t nearA = 0;
+        for (std::size_t j = 0; j < countB; ++j) {
+            const std::size_t f = firstB + j;
+            const Extents boxF{extentsB.minX[f], extentsB.minY[f], extentsB.maxX[f],
+                               extentsB.maxY[f]};
+            nearA |= static_cast<std::uint32_t>(Within(leafA.box, boxF, margin)) << j;
+        }
         for (std::int32_t i = leafA.firstEdge; i < leafA.firstEdge + leafA.edgeCount; ++i) {
             const PointF& p = a.vertices[static_cast<std::size_t>(i)];
             const PointF q = EdgeEnd(a, i);
             const Extents boxE = SegmentExtents(p, q);
             if (!Within(boxE, leafB.box, margin)) continue;
             budget -= static_cast<std::int64_t>(countB);
-            for (std::size_t j = firstB; j < firstB + countB; ++j) {
-                if (Pair(i, p, q, boxE, j)) return true;
+            for (std::uint32_t bits = nearA; bits != 0; bits &= bits - 1) {
+                if (Pair(i, p, q, boxE,
+                         firstB + static_cast<std::size_t>(std::countr_zero(bits)))) {
+                    return true;
+                }
             }
         }
         return budget < 0 && Stop();
