@@ -226,6 +226,8 @@ bool VertexContainment::AnyVertexInside(const OutlineTree& inner,
     roundingDistance_ = RoundingDistance(inner, outerTree);
     countedWhole_ = static_cast<std::int32_t>(outerTree.vertices.size()) <= kEdgesCountedWhole;
     crossings_.Reset(outerTree.vertices, outerTree.nodes[0].box);
+    provingClear_ =
+        LargestProvingCrossingBound(0, static_cast<std::int32_t>(outerTree.vertices.size()), 0);
     // First by runs of outer edges, which suits outlines of short edges best; where that
     // runs long (long edges whose discs hold many vertices), again by cells of outer
     // vertices (Lemma 12), whose cost does not grow with the edges' length.
@@ -380,7 +382,8 @@ bool VertexContainment::AnyLeafVertexInside(const OutlineNode& leaf, std::size_t
     // on N (Lemma 11) for the whole leaf: where that one proves, each vertex is decided
     // by a comparison, else by a bound for the vertex alone.
     std::int32_t provingWinding = 0;
-    std::int32_t proving = LargestProvingCrossingBound(0, outerEdges, farError);
+    std::int32_t proving =
+        farError == 0 ? provingClear_ : LargestProvingCrossingBound(0, outerEdges, farError);
     const std::int32_t leafBound =
         countedWhole_ ? outerEdges : crossings_.AtMost(leaf.box, proving);
     if (begin == pieces_.size() && windingKnown_ && winding_ == 0 && leafBound <= proving &&

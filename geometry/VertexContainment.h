@@ -70,6 +70,7 @@ private:
     bool windingKnown_ = false;  // the winding number at the last vertex visited
     std::int32_t winding_ = 0;
     std::int32_t fallbacks_ = 0;
+    std::int32_t provingClear_ = 0;     // the N that proves winding number 0 with no error measured
     bool byCells_ = false;              // the walk's pieces are cells_, else runs of outerTree_
     std::int64_t edgesLooked_ = 0;      // outer edges looked at in this walk
     std::int64_t edgeBudget_ = 0;       // past it, the walk by runs stops (not by cells)
