@@ -49,11 +49,13 @@ constexpr std::int64_t kPredictionShare = 16;
 // within 0.8 to 1.1 times their work.
 constexpr std::int64_t kSampleStretch = 64;
 constexpr std::int64_t kSampledRuns = 32;
-// The sweep takes over at once where the prediction exceeds this many budgets, so that the
-// trees would have needed 1.8 or more. Measured: the benchmark's families are predicted at
-// most 1.14 budgets (crossing stars at 4,096 vertices in a complete search, where the trees
-// need 1.17), turned long spikes from 256 vertices at least 2.17 (0.35 at 4,096 vertices).
-constexpr double kPredictedOverrun = 2;
+// The sweep takes over at once where the prediction exceeds this many budgets: with the
+// prediction at most 1.1 times the work, the trees would have needed more than 1.13 budgets
+// and run past the budget anyway, after spending all of it. Measured: the benchmark's
+// families are predicted at most 1.14 budgets (crossing stars at 4,096 vertices in a
+// complete search, where the trees need 1.17), turned long spikes at least 1.5 (64
+// vertices; from 256 vertices 2.17 or more).
+constexpr double kPredictedOverrun = 1.25;
 
 // The extents of every edge of one outline, one array per side, so that one edge's
 // test against a run of them runs four edges wide. Kept from call to call.
@@ -253,12 +255,12 @@ struct Search final : EdgePairVisitor {
         // The edges of leafB within the margin of leafA's box, one bit each: an edge of
         // leafA can be within the margin of no other (its extents lie in that box).
         static_assert(kOutlineLeafEdges <= 32, "one bit per edge of a leaf");
-        std::uint32_t nearA = 0;
+        std::uint32_t edgesNearA = 0;
         for (std::size_t j = 0; j < countB; ++j) {
             const std::size_t f = firstB + j;
             const Extents boxF{extentsB.minX[f], extentsB.minY[f], extentsB.maxX[f],
                                extentsB.maxY[f]};
-            nearA |= static_cast<std::uint32_t>(Within(leafA.box, boxF, margin)) << j;
+            edgesNearA |= static_cast<std::uint32_t>(Within(leafA.box, boxF, margin)) << j;
         }
         for (std::int32_t i = leafA.firstEdge; i < leafA.firstEdge + leafA.edgeCount; ++i) {
             const PointF& p = a.vertices[static_cast<std::size_t>(i)];
@@ -266,7 +268,7 @@ struct Search final : EdgePairVisitor {
             const Extents boxE = SegmentExtents(p, q);
             if (!Within(boxE, leafB.box, margin)) continue;
             budget -= static_cast<std::int64_t>(countB);
-            for (std::uint32_t bits = nearA; bits != 0; bits &= bits - 1) {
+            for (std::uint32_t bits = edgesNearA; bits != 0; bits &= bits - 1) {
                 if (Pair(i, p, q, boxE,
                          firstB + static_cast<std::size_t>(std::countr_zero(bits)))) {
                     return true;

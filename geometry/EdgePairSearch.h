@@ -15,7 +15,7 @@ struct NearEdges {
     std::vector<std::uint8_t> a;
     std::vector<std::uint8_t> b;
     bool swept = false;      // found by the sweep, the trees having run past their budget
-    bool predicted = false;  // swept, the trees having been predicted to run far past it
+    bool predicted = false;  // swept, the trees having been predicted to run past it
 };
 
 // The rounding distance of Lemma 6 for points of one outline seen from the other:
@@ -30,7 +30,7 @@ enum class PairSearch {
 // Whether the plane sweep takes over from the trees (Lemma 14).
 enum class PairSweep {
     WhenTreesRunLong,  // once the trees have tried kTreeWorkPerPass n log2 n pairs, or a
-                       // 16th of that where a sample of edges predicts twice as many
+                       // 16th of that where a sample of edges predicts a quarter more
     Always,            // at once, where the outlines are large enough for it
     Never,
 };

@@ -584,10 +584,9 @@ TEST(VertexContainmentTest, ApartFamiliesNeedNoPointInShape) {
 
 // The trees' budget and its prediction: the benchmark's families stay within the budget at
 // every angle and size, so that the cheaper trees keep them, and turned long spikes run
-// past it, so that the sweep bounds their cost. From 256 vertices on, the prediction sends
-// the spikes to the sweep once the trees have spent a 16th of the budget; at 64 they need
-// only about 1.5 budgets, below its threshold, and the budget sends them. It sends no other
-// family.
+// past it, so that the sweep bounds their cost. The prediction sends the spikes to the
+// sweep once the trees have spent a 16th of the budget, at 64 vertices too, where they need
+// about 1.5 budgets. It sends no other family.
 TEST(EdgePairSearchTest, OnlyLongTurnedSpikesTakeTheSweep) {
     for (const OutlineFamily family : kOutlineFamilies) {
         for (const double angle : {0.0, 0.35, 0.785, 1.2}) {
@@ -600,7 +599,7 @@ TEST(EdgePairSearchTest, OnlyLongTurnedSpikesTakeTheSweep) {
                 NearEdges near;
                 SearchEdgePairs(pair.treeA, pair.treeB, near, PairSearch::UntilFirstMeeting);
                 EXPECT_EQ(near.swept, swept);
-                EXPECT_EQ(near.predicted, swept && n >= 256);
+                EXPECT_EQ(near.predicted, swept);
             }
         }
     }
