@@ -176,16 +176,16 @@ struct Search final : EdgePairVisitor {
         if (nb.secondChild >= 0) {
             return RunWork(node + 1, runBox, boxes) + RunWork(nb.secondChild, runBox, boxes);
         }
-        const auto first = static_cast<std::size_t>(nb.firstEdge);
-        const auto countB = static_cast<std::size_t>(nb.edgeCount);
+        const auto first = static_cast<std::size_t>(nb.first);
+        const auto countB = static_cast<std::size_t>(nb.count);
         std::int64_t work = 0;
         for (std::int32_t i = 0; i < kOutlineLeafEdges; ++i) {
             if (!Within(boxes[i], nb.box, margin)) continue;
             // Overlapping extents stand for extents within the margin, a hair wider.
-            work += nb.edgeCount +
-                    kCloseCost * CountOverlaps(boxes[i], countB, &extentsB.minX[first],
-                                               &extentsB.minY[first], &extentsB.maxX[first],
-                                               &extentsB.maxY[first]);
+            work +=
+                nb.count + kCloseCost * CountOverlaps(boxes[i], countB, &extentsB.minX[first],
+                                                      &extentsB.minY[first], &extentsB.maxX[first],
+                                                      &extentsB.maxY[first]);
         }
         return work;
     }
@@ -250,8 +250,8 @@ struct Search final : EdgePairVisitor {
     // Every pair of an edge of leafA and an edge of leafB (Pair). True where the search
     // stops, or the budget has run out.
     bool LeavesMeet(const OutlineNode& leafA, const OutlineNode& leafB) {
-        const auto firstB = static_cast<std::size_t>(leafB.firstEdge);
-        const auto countB = static_cast<std::size_t>(leafB.edgeCount);
+        const auto firstB = static_cast<std::size_t>(leafB.first);
+        const auto countB = static_cast<std::size_t>(leafB.count);
         // The edges of leafB within the margin of leafA's box, one bit each: an edge of
         // leafA can be within the margin of no other (its extents lie in that box).
         static_assert(kOutlineLeafEdges <= 32, "one bit per edge of a leaf");
@@ -262,7 +262,7 @@ struct Search final : EdgePairVisitor {
                                extentsB.maxY[f]};
             edgesNearA |= static_cast<std::uint32_t>(Within(leafA.box, boxF, margin)) << j;
         }
-        for (std::int32_t i = leafA.firstEdge; i < leafA.firstEdge + leafA.edgeCount; ++i) {
+        for (std::int32_t i = leafA.first; i < leafA.first + leafA.count; ++i) {
             const PointF& p = a.vertices[static_cast<std::size_t>(i)];
             const PointF q = EdgeEnd(a, i);
             const Extents boxE = SegmentExtents(p, q);
@@ -291,7 +291,7 @@ struct Search final : EdgePairVisitor {
             return LeavesMeet(na, nb);
         }
         // Split the node with more edges, so both sides shrink at a similar pace.
-        if (leafB || (!leafA && na.edgeCount >= nb.edgeCount)) {
+        if (leafB || (!leafA && na.count >= nb.count)) {
             return NodesMeet(ia + 1, ib) || NodesMeet(na.secondChild, ib);
         }
         return NodesMeet(ia, ib + 1) || NodesMeet(ia, nb.secondChild);

@@ -35,14 +35,8 @@ std::int32_t BuildNode(OutlineTree& tree, const double* overhang, std::int32_t f
         return index;
     }
     const std::int32_t half = count / 2;
-    const std::int32_t firstChild = BuildNode(tree, overhang, first, half);
-    const std::int32_t secondChild = BuildNode(tree, overhang, first + half, count - half);
-    OutlineNode& node = tree.nodes[static_cast<std::size_t>(index)];
-    const OutlineNode& one = tree.nodes[static_cast<std::size_t>(firstChild)];
-    const OutlineNode& two = tree.nodes[static_cast<std::size_t>(secondChild)];
-    node.secondChild = secondChild;
-    node.box = ExtentsUnion(one.box, two.box);
-    node.reach = ExtentsUnion(one.reach, two.reach);
+    BuildNode(tree, overhang, first, half);
+    JoinChildren(tree.nodes, index, BuildNode(tree, overhang, first + half, count - half));
     return index;
 }
 

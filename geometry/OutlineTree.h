@@ -4,22 +4,15 @@
 #include <cstdint>
 #include <vector>
 
+#include "geometry/BoxNode.h"
 #include "geometry/PointF.h"
-#include "geometry/SegmentExtents.h"
 #include "geometry/Shape.h"
 
 namespace shapes {
 
-// One node of an OutlineTree: the run of consecutive edges firstEdge ..
-// firstEdge + edgeCount - 1, the box around all of their end points, and the box around
-// their plain-edge reaches (PlainEdgeReach).
-struct OutlineNode {
-    Extents box;
-    Extents reach;
-    std::int32_t firstEdge = 0;
-    std::int32_t edgeCount = 0;
-    std::int32_t secondChild = -1;  // a node's first child follows it; -1 marks a leaf
-};
+// One node of an OutlineTree: the run of consecutive edges first .. first + count - 1,
+// the box around all of their end points, and the box around their plain-edge reaches.
+using OutlineNode = BoxNode;
 
 // A hierarchy of boxes over the closed outline of one shape: the root holds every edge,
 // each inner node splits its run of edges into two halves, and a leaf holds at most

@@ -2,7 +2,6 @@
 #include "geometry/VertexContainment.h"
 
 #include <algorithm>
-#include <type_traits>
 
 #include "geometry/EdgePairSearch.h"
 #include "geometry/NearEdgeRule.h"
@@ -73,10 +72,6 @@ struct EdgeDiscs {
     }
 };
 
-// What a node of either outer tree counts: edges of a run, or vertices of a cell.
-std::int32_t Count(const OutlineNode& run) { return run.edgeCount; }
-std::int32_t Count(const VertexCell& cell) { return cell.count; }
-
 // The runs of outer edges may look at this many edges per inner vertex examined, and
 // this many vertices' worth to start with, before the walk starts again by cells of outer
 // vertices. Measured: outlines of short edges look at up to 26 per vertex on average
@@ -134,7 +129,7 @@ std::int32_t SumOverEdgesMeeting(const OutlineTree& tree, std::int32_t node, con
                SumOverEdgesMeeting(tree, n.secondChild, meets, value);
     }
     std::int32_t sum = 0;
-    for (std::int32_t k = n.firstEdge; k < n.firstEdge + n.edgeCount; ++k) {
+    for (std::int32_t k = n.first; k < n.first + n.count; ++k) {
         if (meets(SegmentExtents(tree.vertices[static_cast<std::size_t>(k)], EdgeEnd(tree, k)))) {
             sum += value(k);
         }
@@ -263,12 +258,9 @@ bool VertexContainment::Descend(std::int32_t innerNode, std::size_t begin, std::
     }
     const bool leaf = node.secondChild < 0;
     const std::size_t mine = pieces_.size();
+    const std::vector<BoxNode>& outerNodes = byCells_ ? cells_.cells : outerTree_->nodes;
     for (std::size_t i = begin; i < end; ++i) {
-        if (byCells_) {
-            Refine(cells_.cells, pieces_[i], node.box, leaf ? 0 : node.edgeCount, farError);
-        } else {
-            Refine(outerTree_->nodes, pieces_[i], node.box, leaf ? 0 : node.edgeCount, farError);
-        }
+        Refine(outerNodes, pieces_[i], node.box, leaf ? 0 : node.count, farError);
     }
     bool found = false;
     if (leaf) {
@@ -285,20 +277,19 @@ bool VertexContainment::Descend(std::int32_t innerNode, std::size_t begin, std::
 // Appends the outer node's pieces as seen from `box`: nothing where its reach misses the
 // box (Lemma 2) or where it is charged as far (Lemma 12), else near nodes of at most
 // keepUpTo edges or vertices (near leaves when keepUpTo is 0).
-template <typename Node>
-void VertexContainment::Refine(const std::vector<Node>& nodes, std::int32_t index,
+void VertexContainment::Refine(const std::vector<BoxNode>& nodes, std::int32_t index,
                                const Extents& box, std::int32_t keepUpTo, double& farError) {
-    const Node& node = nodes[static_cast<std::size_t>(index)];
+    const BoxNode& node = nodes[static_cast<std::size_t>(index)];
     if (!ExtentsOverlap(node.reach, box)) {
         return;
     }
     // Boxes that touch lie no distance apart, which no charge covers; the test spares
     // working out their gap.
     if (!ExtentsOverlap(node.box, box) &&
-        ChargedFar(Gap(node.box, box), Count(node), roundingDistance_, farError)) {
+        ChargedFar(Gap(node.box, box), node.count, roundingDistance_, farError)) {
         return;
     }
-    if (node.secondChild < 0 || Count(node) <= keepUpTo) {
+    if (node.secondChild < 0 || node.count <= keepUpTo) {
         pieces_.push_back(index);
         return;
     }
@@ -306,26 +297,27 @@ void VertexContainment::Refine(const std::vector<Node>& nodes, std::int32_t inde
     Refine(nodes, node.secondChild, box, keepUpTo, farError);
 }
 
-// The outer edges at the pieces pieces_[begin ..] seen from a clear point: false on a
-// border hit. A piece whose reach misses the point (Lemma 2) is passed, the others are
-// examined.
-template <typename Node>
-bool VertexContainment::PiecesSeenFrom(const std::vector<Node>& nodes, std::size_t begin,
-                                       const PointF& point, double& far, double& measured) {
+// The outer edges at the pieces pieces_[begin ..] seen from a clear point, the pieces
+// being cells of outer vertices or runs of outer edges: false on a border hit. A piece
+// whose reach misses the point (Lemma 2) is passed, the others are examined.
+template <bool kByCells>
+bool VertexContainment::PiecesSeenFrom(std::size_t begin, const PointF& point, double& far,
+                                       double& measured) {
     const EdgeDiscs discs(*outerTree_);
+    const std::vector<BoxNode>& nodes = kByCells ? cells_.cells : outerTree_->nodes;
     const std::size_t end = pieces_.size();
     for (std::size_t piece = begin; piece < end; ++piece) {
         const std::int32_t index = pieces_[piece];
-        const Node& node = nodes[static_cast<std::size_t>(index)];
+        const BoxNode& node = nodes[static_cast<std::size_t>(index)];
         if (OutsideBox(point, node.reach)) continue;
-        if constexpr (std::is_same_v<Node, OutlineNode>) {
+        if constexpr (kByCells) {
+            if (!Examine(node, index, point, far, measured)) return false;
+        } else {
             // A run of outer edges: each of them, counted against the budget.
-            edgesLooked_ += node.edgeCount;
-            for (std::int32_t k = node.firstEdge; k < node.firstEdge + node.edgeCount; ++k) {
+            edgesLooked_ += node.count;
+            for (std::int32_t k = node.first; k < node.first + node.count; ++k) {
                 if (!discs.Examine(k, point, measured)) return false;
             }
-        } else if (!Examine(node, index, point, far, measured)) {
-            return false;
         }
     }
     return true;
@@ -359,7 +351,7 @@ bool VertexContainment::Examine(const VertexCell& leaf, std::int32_t index, cons
 void VertexContainment::SkipVertices(const OutlineNode& node) {
     const auto n = static_cast<std::int32_t>(inner_->vertices.size());
     const std::uint8_t* near = innerNear_->data();
-    for (std::int32_t i = node.firstEdge; i < node.firstEdge + node.edgeCount; ++i) {
+    for (std::int32_t i = node.first; i < node.first + node.count; ++i) {
         windingKnown_ = windingKnown_ && near[i == 0 ? n - 1 : i - 1] == 0;
     }
 }
@@ -387,10 +379,10 @@ bool VertexContainment::AnyLeafVertexInside(const OutlineNode& leaf, std::size_t
     const std::int32_t leafBound =
         countedWhole_ ? outerEdges : crossings_.AtMost(leaf.box, proving);
     if (begin == pieces_.size() && windingKnown_ && winding_ == 0 && leafBound <= proving &&
-        NoEdgeNear(leaf.firstEdge - 1, leaf.firstEdge + leaf.edgeCount)) {
+        NoEdgeNear(leaf.first - 1, leaf.first + leaf.count)) {
         return false;  // every vertex clear, with winding number 0 and nothing to measure
     }
-    for (std::int32_t i = leaf.firstEdge; i < leaf.firstEdge + leaf.edgeCount; ++i) {
+    for (std::int32_t i = leaf.first; i < leaf.first + leaf.count; ++i) {
         const std::uint8_t nearBefore = near[i == 0 ? n - 1 : i - 1];
         windingKnown_ = windingKnown_ && nearBefore == 0;
         const PointF& point = inner_->vertices[static_cast<std::size_t>(i)];
@@ -409,9 +401,8 @@ bool VertexContainment::AnyLeafVertexInside(const OutlineNode& leaf, std::size_t
         double far = farError;
         double measured = 0;
         edgeBudget_ += kRunEdgesPerVertex;
-        const bool clear = byCells_
-                               ? PiecesSeenFrom(cells_.cells, begin, point, far, measured)
-                               : PiecesSeenFrom(outerTree_->nodes, begin, point, far, measured);
+        const bool clear = byCells_ ? PiecesSeenFrom<true>(begin, point, far, measured)
+                                    : PiecesSeenFrom<false>(begin, point, far, measured);
         if (!byCells_ && edgesLooked_ > edgeBudget_) return true;  // AnyVertexInside sees why
         if (!clear) return true;                                   // on the border
         if (winding_ != provingWinding) {

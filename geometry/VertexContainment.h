@@ -46,12 +46,10 @@ private:
     bool Decide(ProvenContainment proven, const PointF& point);
     bool Walk(bool byCells);
     bool Descend(std::int32_t innerNode, std::size_t begin, std::size_t end, double farError);
-    template <typename Node>
-    void Refine(const std::vector<Node>& nodes, std::int32_t index, const Extents& box,
+    void Refine(const std::vector<BoxNode>& nodes, std::int32_t index, const Extents& box,
                 std::int32_t keepUpTo, double& farError);
-    template <typename Node>
-    bool PiecesSeenFrom(const std::vector<Node>& nodes, std::size_t begin, const PointF& point,
-                        double& far, double& measured);
+    template <bool kByCells>
+    bool PiecesSeenFrom(std::size_t begin, const PointF& point, double& far, double& measured);
     bool Examine(const VertexCell& leaf, std::int32_t index, const PointF& point, double& far,
                  double& measured);
     bool AnyLeafVertexInside(const OutlineNode& leaf, std::size_t begin, double farError);

@@ -49,14 +49,8 @@ struct Builder {
             return index;
         }
         const std::int32_t half = count / 2;
-        const std::int32_t firstChild = Cell(first, half);
-        const std::int32_t secondChild = Cell(first + half, count - half);
-        VertexCell& cell = tree.cells[static_cast<std::size_t>(index)];
-        const VertexCell& one = tree.cells[static_cast<std::size_t>(firstChild)];
-        const VertexCell& two = tree.cells[static_cast<std::size_t>(secondChild)];
-        cell.secondChild = secondChild;
-        cell.box = ExtentsUnion(one.box, two.box);
-        cell.reach = ExtentsUnion(one.reach, two.reach);
+        Cell(first, half);
+        JoinChildren(tree.cells, index, Cell(first + half, count - half));
         return index;
     }
 

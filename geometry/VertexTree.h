@@ -4,21 +4,15 @@
 #include <cstdint>
 #include <vector>
 
+#include "geometry/BoxNode.h"
 #include "geometry/OutlineTree.h"
-#include "geometry/SegmentExtents.h"
 
 namespace shapes {
 
 // One node of a VertexTree: the vertices order[first] .. order[first + count - 1], the box
-// around them, and the box around the plain-edge reaches of every edge that ends at one
-// of them (PlainEdgeReach).
-struct VertexCell {
-    Extents box;
-    Extents reach;
-    std::int32_t first = 0;
-    std::int32_t count = 0;
-    std::int32_t secondChild = -1;  // a cell's first child follows it; -1 marks a leaf
-};
+// around them, and the box around the plain-edge reaches of every edge that ends at one of
+// them.
+using VertexCell = BoxNode;
 
 // A hierarchy of boxes over the vertices of one outline by position, where an
 // OutlineTree follows the outline: the vertices in the order of a Z curve over their box,

@@ -1,0 +1,35 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "geometry/SegmentExtents.h"
+
+namespace shapes {
+
+// One node of a box hierarchy over one outline (OutlineTree by edges, VertexTree by
+// vertices): the items first .. first + count - 1 of the hierarchy's order, the box around
+// their points, and the box around the plain-edge reaches of their edges
+// (PlainEdgeReach). Stored in preorder: a node's first child follows it.
+struct BoxNode {
+    Extents box;
+    Extents reach;
+    std::int32_t first = 0;
+    std::int32_t count = 0;
+    std::int32_t secondChild = -1;  // -1 marks a leaf
+};
+
+// Makes nodes[index] the parent of its two children, the first of which follows it: its
+// boxes are the unions of theirs.
+inline void JoinChildren(std::vector<BoxNode>& nodes, std::int32_t index,
+                         std::int32_t secondChild) {
+    BoxNode& node = nodes[static_cast<std::size_t>(index)];
+    const BoxNode& one = nodes[static_cast<std::size_t>(index + 1)];
+    const BoxNode& two = nodes[static_cast<std::size_t>(secondChild)];
+    node.secondChild = secondChild;
+    node.box = ExtentsUnion(one.box, two.box);
+    node.reach = ExtentsUnion(one.reach, two.reach);
+}
+
+}  // namespace shapes
