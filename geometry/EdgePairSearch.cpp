@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 
+#include "geometry/DiagonalExtents.h"
 #include "geometry/NearPairSweep.h"
 #include "geometry/SegmentExtents.h"
 #include "geometry/ShapesIntersect.h"
@@ -30,6 +31,19 @@ constexpr double kMeetingReachShare = 0x1p-18;
 // ... where the joint width plus height is at least this (below it the side tests'
 // products may round to zero).
 constexpr double kSweepSmallestSpan = 1;
+// Lemma 1b: nodes whose diagonal boxes lie apart by more than kMeetingReachShare of the
+// joint width plus height, plus this share of the largest |x| + |y| (for the rounding of
+// the test in double), hold no pair that meets or needs a mark.
+constexpr double kDiagonalMagnitudeShare = 0x1p-50;
+// The trees add their diagonal boxes once they have spent this many units of work per
+// vertex of both outlines, and keep them for the vertex tests where they told apart at
+// least a kDiagonalKeepShare-th of the node pairs whose axis-aligned boxes were near.
+// Measured: discs and stars never spend that much; the spirals from 256 to 1,024 vertices
+// do, and their diagonal boxes tell apart a quarter of those node pairs (19% and 17% fewer
+// instructions per call); combs tell apart at most 9% at any angle, long spikes along a
+// diagonal 21%. A point of 2 missed nothing more, one of 8 missed the spirals at 1,024.
+constexpr std::int64_t kDiagonalWorkPerVertex = 4;
+constexpr std::int64_t kDiagonalKeepShare = 10;
 // The trees' work is counted in node pairs and edge pairs tried, an edge pair whose boxes
 // lie within the margin (SegmentsIntersect and the certificate) as kCloseCost of them;
 // they may do kTreeWorkPerPass per vertex and halving of the vertex count before the sweep
@@ -44,18 +58,21 @@ constexpr std::int64_t kTreeWorkPerPass = 16;
 // stars, discs) spend at most 0.037 budgets, and never pay for the prediction.
 constexpr std::int64_t kPredictionShare = 16;
 // The sample: one run of kOutlineLeafEdges consecutive edges of a in every kSampleStretch
-// edges, at most kSampledRuns runs. Measured on the benchmark's families at six angles, four
-// sizes and two seeds: wherever the trees need a quarter budget or more, the prediction lies
-// within 0.8 to 1.1 times their work.
+// edges, at most kSampledRuns runs. Measured on the benchmark's families at 32 angles, four
+// sizes, two seeds and in both search modes: wherever the trees need a quarter budget or
+// more, the prediction lies within 0.67 to 1.26 times their work (long spikes; combs 0.73
+// to 1.23, crossing stars 0.79 to 1.06).
 constexpr std::int64_t kSampleStretch = 64;
 constexpr std::int64_t kSampledRuns = 32;
-// The sweep takes over at once where the prediction exceeds this many budgets: with the
-// prediction at most 1.1 times the work, the trees would have needed more than 1.13 budgets
-// and run past the budget anyway, after spending all of it. Measured: the benchmark's
-// families are predicted at most 1.14 budgets (crossing stars at 4,096 vertices in a
-// complete search, where the trees need 1.17), turned long spikes at least 1.5 (64
-// vertices; from 256 vertices 2.17 or more).
-constexpr double kPredictedOverrun = 1.25;
+// The sweep takes over at once where the prediction exceeds this many budgets. The sweep
+// costs about 14 of the 16 units per vertex and halving that make a budget (above), so
+// 0.875 budgets: it is the cheaper choice before the trees would run past the budget, and
+// a prediction of 0.8 budgets or less (the trees then needing at most 0.8 / 0.67 = 1.2)
+// rarely runs past it. Measured as above: every search that ran past the budget was predicted at
+// 0.92 or more, and none was missed; searches that the trees finish were predicted up to 1.01 (long
+// spikes near a diagonal) and 0.90 (crossing stars in a complete search), where the sweep costs at
+// most 1.14 times the trees.
+constexpr double kPredictedOverrun = 0.8;
 
 // The extents of every edge of one outline, one array per side, so that one edge's
 // test against a run of them runs four edges wide. Kept from call to call.
@@ -126,9 +143,9 @@ double JointSpan(const OutlineTree& a, const OutlineTree& b) {
 
 // The pair search, through the trees or through the sweep; the visitor of the sweep.
 struct Search final : EdgePairVisitor {
-    Search(const OutlineTree& a, const OutlineTree& b, const EdgeExtents& extentsB, NearEdges& near,
+    Search(OutlineTree& a, OutlineTree& b, const EdgeExtents& extentsB, NearEdges& near,
            bool stopAtMeeting, double margin, double shortest, std::int64_t budget,
-           std::int64_t reserve)
+           std::int64_t reserve, std::int64_t diagonalPoint, double diagonalMargin)
         : a(a),
           b(b),
           extentsB(extentsB),
@@ -136,20 +153,29 @@ struct Search final : EdgePairVisitor {
           stopAtMeeting(stopAtMeeting),
           margin(margin),
           shortest(shortest),
-          budget(budget - reserve),
+          budget(std::min(budget - reserve, diagonalPoint)),
+          deferred(budget - reserve - this->budget),
           reserve(reserve),
-          overrun(kPredictedOverrun * static_cast<double>(budget)) {}
+          overrun(kPredictedOverrun * static_cast<double>(budget)),
+          diagonalMargin(diagonalMargin),
+          diagonals(Finite(diagonalMargin) && HasDiagonalBoxes(a) && HasDiagonalBoxes(b)) {}
 
-    const OutlineTree& a;
-    const OutlineTree& b;
+    OutlineTree& a;
+    OutlineTree& b;
     const EdgeExtents& extentsB;
     NearEdges& near;
     bool stopAtMeeting;
-    double margin;         // kCertifiedDistances rounding distances
-    double shortest;       // kShortestCertifyingEdge of the joint width plus height
-    std::int64_t budget;   // node pairs and edge pairs the trees may try before Stop
-    std::int64_t reserve;  // the rest of the budget, held back until the prediction point
-    double overrun;        // the predicted work that stops the trees at the prediction point
+    double margin;          // kCertifiedDistances rounding distances
+    double shortest;        // kShortestCertifyingEdge of the joint width plus height
+    std::int64_t budget;    // node pairs and edge pairs the trees may try before Stop
+    std::int64_t deferred;  // the budget up to the prediction point, held back until the
+                            // diagonal boxes are added
+    std::int64_t reserve;   // the rest of the budget, held back until the prediction point
+    double overrun;         // the predicted work that stops the trees at the prediction point
+    double diagonalMargin;  // Lemma 1b's, infinite where it does not hold
+    bool diagonals;         // the trees have diagonal boxes, and the search uses them
+    std::int64_t nearInBoxes = 0;      // node pairs near by their boxes, once diagonals
+    std::int64_t apartDiagonally = 0;  // of which the diagonal boxes told apart
     bool met = false;
     bool predicted = false;  // the prediction stopped the trees
     bool runLong = false;    // the trees stopped, by the prediction or past their budget
@@ -159,6 +185,13 @@ struct Search final : EdgePairVisitor {
     // past the whole budget, true. Kept out of line: inlined into NodesMeet, it cost every
     // node pair (4% more instructions on combs at angle 0, measured).
     [[gnu::noinline]] bool Stop() {
+        if (deferred > 0) {
+            // The trees have run long enough to pay for their diagonal boxes.
+            budget += deferred;
+            deferred = 0;
+            AddDiagonalBoxes();
+            if (budget >= 0) return false;
+        }
         if (reserve > 0) {
             budget += reserve;
             reserve = 0;
@@ -168,13 +201,52 @@ struct Search final : EdgePairVisitor {
         return runLong;
     }
 
+    static bool Finite(double margin) { return margin < std::numeric_limits<double>::infinity(); }
+
+    void AddDiagonalBoxes() {
+        if (diagonals || !Finite(diagonalMargin)) return;
+        BuildDiagonalBoxes(a);
+        BuildDiagonalBoxes(b);
+        diagonals = true;
+    }
+
+    // Whether the diagonal boxes, where the trees have them, leave node ia of a near node
+    // ib of b (Lemma 1b).
+    bool DiagonallyNear(std::int32_t ia, std::int32_t ib) {
+        if (!diagonals) return true;
+        ++nearInBoxes;
+        if (DiagonalWithin(a.diagonal[static_cast<std::size_t>(ia)],
+                           b.diagonal[static_cast<std::size_t>(ib)], diagonalMargin)) {
+            return true;
+        }
+        ++apartDiagonally;
+        return false;
+    }
+
+    // Drops the diagonal boxes from both trees where they told too few node pairs apart
+    // to pay for their tests in the vertex walks.
+    void DropUnusedDiagonalBoxes() const {
+        if (!diagonals || apartDiagonally * kDiagonalKeepShare >= nearInBoxes) return;
+        for (OutlineTree* tree : {&a, &b}) {
+            tree->diagonal.clear();
+            tree->diagonalReach.clear();
+        }
+    }
+
     // The units LeavesMeet would count for a run of kOutlineLeafEdges edges of a, with
-    // extents `boxes` (together within runBox), against the leaves of b's subtree at `node`.
-    std::int64_t RunWork(std::int32_t node, const Extents& runBox, const Extents* boxes) const {
+    // extents `boxes` (together within runBox, and within runDiagonal in the diagonal
+    // coordinates), against the leaves of b's subtree at `node`.
+    std::int64_t RunWork(std::int32_t node, const Extents& runBox,
+                         const DiagonalExtents& runDiagonal, const Extents* boxes) const {
         const OutlineNode& nb = b.nodes[static_cast<std::size_t>(node)];
         if (!Within(runBox, nb.box, margin)) return 0;
+        if (diagonals && !DiagonalWithin(runDiagonal, b.diagonal[static_cast<std::size_t>(node)],
+                                         diagonalMargin)) {
+            return 0;
+        }
         if (nb.secondChild >= 0) {
-            return RunWork(node + 1, runBox, boxes) + RunWork(nb.secondChild, runBox, boxes);
+            return RunWork(node + 1, runBox, runDiagonal, boxes) +
+                   RunWork(nb.secondChild, runBox, runDiagonal, boxes);
         }
         const auto first = static_cast<std::size_t>(nb.first);
         const auto countB = static_cast<std::size_t>(nb.count);
@@ -201,13 +273,17 @@ struct Search final : EdgePairVisitor {
         for (std::int64_t r = 0; r < runs; ++r) {
             const std::int64_t first = (2 * r + 1) * na / (2 * runs) - kOutlineLeafEdges / 2;
             Extents boxes[kOutlineLeafEdges];
+            DiagonalRange ends;
             for (std::int32_t i = 0; i < kOutlineLeafEdges; ++i) {
                 const auto k = static_cast<std::int32_t>(first + i);
-                boxes[i] = SegmentExtents(a.vertices[static_cast<std::size_t>(k)], EdgeEnd(a, k));
+                const PointF& p = a.vertices[static_cast<std::size_t>(k)];
+                boxes[i] = SegmentExtents(p, EdgeEnd(a, k));
+                ends.Add(p);
+                ends.Add(EdgeEnd(a, k));
             }
             Extents runBox = boxes[0];
             for (const Extents& box : boxes) runBox = ExtentsUnion(runBox, box);
-            work += RunWork(0, runBox, boxes);
+            work += RunWork(0, runBox, ends.Widened(runBox, 0), boxes);
         }
         return static_cast<double>(work) * static_cast<double>(na) /
                static_cast<double>(runs * kOutlineLeafEdges);
@@ -282,7 +358,7 @@ struct Search final : EdgePairVisitor {
         const OutlineNode& na = a.nodes[static_cast<std::size_t>(ia)];
         const OutlineNode& nb = b.nodes[static_cast<std::size_t>(ib)];
         if (--budget < 0 && Stop()) return true;
-        if (!Within(na.box, nb.box, margin)) {
+        if (!Within(na.box, nb.box, margin) || !DiagonallyNear(ia, ib)) {
             return false;
         }
         const bool leafA = na.secondChild < 0;
@@ -301,6 +377,18 @@ struct Search final : EdgePairVisitor {
 // Lemma 6, from the joint width plus height.
 double RoundingDistanceOf(double span) {
     return kRoundingDistanceShare * span + kRoundingDistanceFloor;
+}
+
+// Lemma 1b's margin for diagonal boxes: nodes farther apart hold no pair that
+// SegmentsIntersect calls meeting (Lemma 14, which needs a joint width plus height of at
+// least kSweepSmallestSpan) and no pair within the rounding distance. Infinite below that
+// span, where the trees add no diagonal boxes.
+double DiagonalMargin(const OutlineTree& a, const OutlineTree& b, double span) {
+    if (!(span >= kSweepSmallestSpan)) return std::numeric_limits<double>::infinity();
+    const Extents both = ExtentsUnion(a.nodes[0].box, b.nodes[0].box);
+    const double x = std::max(std::fabs(double{both.minX}), std::fabs(double{both.maxX}));
+    const double y = std::max(std::fabs(double{both.minY}), std::fabs(double{both.maxY}));
+    return kMeetingReachShare * span + kDiagonalMagnitudeShare * (x + y);
 }
 
 // The trees' budget for outlines of n vertices in all and joint width plus height `span`:
@@ -327,7 +415,7 @@ double RoundingDistance(const OutlineTree& a, const OutlineTree& b) {
     return RoundingDistanceOf(JointSpan(a, b));
 }
 
-bool SearchEdgePairs(const OutlineTree& a, const OutlineTree& b, NearEdges& near, PairSearch mode,
+bool SearchEdgePairs(OutlineTree& a, OutlineTree& b, NearEdges& near, PairSearch mode,
                      PairSweep sweep) {
     near.a.assign(a.vertices.size(), 0);
     near.b.assign(b.vertices.size(), 0);
@@ -339,8 +427,8 @@ bool SearchEdgePairs(const OutlineTree& a, const OutlineTree& b, NearEdges& near
     EdgeExtents& extents = ThreadExtents();
     CollectExtents(b, extents);
     const double span = JointSpan(a, b);
-    const std::int64_t budget =
-        TreeBudget(static_cast<std::int64_t>(a.vertices.size() + b.vertices.size()), span, sweep);
+    const auto n = static_cast<std::int64_t>(a.vertices.size() + b.vertices.size());
+    const std::int64_t budget = TreeBudget(n, span, sweep);
     Search search{a,
                   b,
                   extents,
@@ -349,8 +437,11 @@ bool SearchEdgePairs(const OutlineTree& a, const OutlineTree& b, NearEdges& near
                   kCertifiedDistances * RoundingDistanceOf(span),
                   kShortestCertifyingEdge * span,
                   budget,
-                  PredictionReserve(budget)};
+                  PredictionReserve(budget),
+                  kDiagonalWorkPerVertex * n,
+                  DiagonalMargin(a, b, span)};
     search.NodesMeet(0, 0);
+    search.DropUnusedDiagonalBoxes();
     if (!search.runLong) {
         return search.met;
     }

@@ -30,18 +30,22 @@ enum class PairSearch {
 // Whether the plane sweep takes over from the trees (Lemma 14).
 enum class PairSweep {
     WhenTreesRunLong,  // once the trees have tried kTreeWorkPerPass n log2 n pairs, or a
-                       // 16th of that where a sample of edges predicts a quarter more
+                       // 16th of that where a sample of edges predicts 0.8 of it or more
     Always,            // at once, where the outlines are large enough for it
     Never,
 };
 
 // True when some edge of `a` and some edge of `b` intersect by SegmentsIntersect: the
 // answer of calling it on all na x nb pairs, found by visiting only the pairs whose boxes
-// touch or overlap (Lemma 1), or, where that runs long, the pairs a plane sweep finds
-// near each other (Lemmas 14 and 15). Also sets `near` (resized and cleared here): each
+// touch or overlap (Lemma 1) and, where the trees have diagonal boxes, whose diagonal
+// boxes lie near (Lemma 1b), or, where that runs long, the pairs a plane sweep finds near
+// each other (Lemmas 14 and 15). Also sets `near` (resized and cleared here): each
 // visited pair whose boxes lie within twice the rounding distance is certified apart or
 // marks both edges. Both trees must be built (BuildOutlineTree).
-bool SearchEdgePairs(const OutlineTree& a, const OutlineTree& b, NearEdges& near, PairSearch mode,
+// The search uses diagonal boxes the trees already have (BuildDiagonalBoxes), and adds
+// them to both once the trees have run for a few units of work per vertex; it keeps them
+// for the vertex tests only where they told enough node pairs apart.
+bool SearchEdgePairs(OutlineTree& a, OutlineTree& b, NearEdges& near, PairSearch mode,
                      PairSweep sweep = PairSweep::WhenTreesRunLong);
 
 // The same answer from every pair in turn, for outlines too small to pay for the trees:

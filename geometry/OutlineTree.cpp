@@ -20,7 +20,9 @@ bool Usable(const PointF& p) {
 std::int32_t BuildNode(OutlineTree& tree, const double* overhang, std::int32_t first,
                        std::int32_t count) {
     const auto index = static_cast<std::int32_t>(tree.nodes.size());
-    tree.nodes.push_back({{}, {}, first, count, -1});
+    // Filled in place: a node made on the stack and copied stalled on its store.
+    tree.nodes.emplace_back().first = first;
+    tree.nodes.back().count = count;
     if (count <= kOutlineLeafEdges) {
         // The union of the edges' extents is the box of their end points.
         const PointF& start = tree.vertices[static_cast<std::size_t>(first)];
@@ -44,6 +46,8 @@ std::int32_t BuildNode(OutlineTree& tree, const double* overhang, std::int32_t f
 
 bool CollectOutlineVertices(const Shape& shape, OutlineTree& tree) {
     tree.nodes.clear();
+    tree.diagonal.clear();
+    tree.diagonalReach.clear();
     const std::int32_t n = UsedVertexCount(shape);
     if (n < 3) {
         tree.vertices.clear();
@@ -98,6 +102,35 @@ bool BuildOutlineTree(const Shape& shape, OutlineTree& tree) {
     tree.nodes.reserve(4 * n / kOutlineLeafEdges + 2);
     BuildNode(tree, tree.overhang.data(), 0, static_cast<std::int32_t>(n));
     return true;
+}
+
+void BuildDiagonalBoxes(OutlineTree& tree) {
+    const std::size_t count = tree.nodes.size();
+    tree.diagonal.resize(count);
+    tree.diagonalReach.resize(count);
+    // Children follow their parent in preorder, so a backward pass meets them first.
+    for (std::size_t i = count; i-- > 0;) {
+        const OutlineNode& node = tree.nodes[i];
+        if (node.secondChild >= 0) {
+            const auto second = static_cast<std::size_t>(node.secondChild);
+            tree.diagonal[i] = DiagonalUnion(tree.diagonal[i + 1], tree.diagonal[second]);
+            tree.diagonalReach[i] =
+                DiagonalUnion(tree.diagonalReach[i + 1], tree.diagonalReach[second]);
+            continue;
+        }
+        DiagonalRange ends;
+        ends.Add(tree.vertices[static_cast<std::size_t>(node.first)]);
+        double mostRadius2 = 0;
+        for (std::int32_t k = node.first; k < node.first + node.count; ++k) {
+            ends.Add(EdgeEnd(tree, k));
+            const double radius2 = tree.discRadius2[static_cast<std::size_t>(k)];
+            mostRadius2 = radius2 > mostRadius2 ? radius2 : mostRadius2;
+        }
+        tree.diagonal[i] = ends.Widened(node.box, 0);
+        // Lemma 2d: each edge's disc lies within its radius of the edge's midpoint, whose
+        // u and v lie between those of the edge's ends.
+        tree.diagonalReach[i] = ends.Widened(node.box, kDiagonalOfRadius * std::sqrt(mostRadius2));
+    }
 }
 
 }  // namespace shapes

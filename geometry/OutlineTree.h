@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "geometry/BoxNode.h"
+#include "geometry/DiagonalExtents.h"
 #include "geometry/PointF.h"
 #include "geometry/Shape.h"
 
@@ -26,6 +27,10 @@ struct OutlineTree {
     std::vector<double> discY;
     std::vector<double> discRadius2;
     std::vector<double> discInner2;
+    // Per node, once BuildDiagonalBoxes has run (else empty): the diagonal box of its end
+    // points, and the diagonal box holding the discs of its edges.
+    std::vector<DiagonalExtents> diagonal;
+    std::vector<DiagonalExtents> diagonalReach;
 };
 
 inline constexpr std::int32_t kOutlineLeafEdges = 8;
@@ -42,6 +47,14 @@ bool CollectOutlineVertices(const Shape& shape, OutlineTree& tree);
 // Returns false, with the tree left unusable, when the shape has fewer than three
 // vertices in use or an absolute coordinate that is not finite or beyond the limit.
 bool BuildOutlineTree(const Shape& shape, OutlineTree& tree);
+
+// Adds the diagonal boxes to a built tree (BuildOutlineTree), in linear time.
+void BuildDiagonalBoxes(OutlineTree& tree);
+
+// Whether BuildDiagonalBoxes has run on the tree as it stands.
+inline bool HasDiagonalBoxes(const OutlineTree& tree) {
+    return !tree.nodes.empty() && tree.diagonal.size() == tree.nodes.size();
+}
 
 // Edge k of the tree's outline, from vertex k to vertex k + 1 (mod n).
 inline PointF EdgeEnd(const OutlineTree& tree, std::int32_t k) {

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "geometry/DiagonalExtents.h"
 #include "geometry/EdgePairSearch.h"
 #include "geometry/NearEdgeRule.h"
 #include "geometry/PointInShape.h"
@@ -243,12 +244,18 @@ bool VertexContainment::Walk(bool byCells) {
     windingKnown_ = false;
     pieces_.clear();
     pieces_.push_back(0);
-    return Descend(0, 0, 1, 0.0);
+    if (!byCells && HasDiagonalBoxes(*inner_) && HasDiagonalBoxes(*outerTree_)) {
+        innerDiagonal_ = inner_->diagonal.data();
+        outerDiagonalReach_ = outerTree_->diagonalReach.data();
+        return Descend<true>(0, 0, 1, 0.0);
+    }
+    return Descend<false>(0, 0, 1, 0.0);
 }
 
 // The dual walk: the list pieces_[begin, end) holds the outer nodes still near the
 // parent's box; they are refined for this node's box (far runs charged once for all of
 // its vertices) and handed to the children, or, at a leaf, used for each vertex.
+template <bool kDiagonals>
 bool VertexContainment::Descend(std::int32_t innerNode, std::size_t begin, std::size_t end,
                                 double farError) {
     const OutlineNode& node = inner_->nodes[static_cast<std::size_t>(innerNode)];
@@ -259,28 +266,38 @@ bool VertexContainment::Descend(std::int32_t innerNode, std::size_t begin, std::
     const bool leaf = node.secondChild < 0;
     const std::size_t mine = pieces_.size();
     const std::vector<BoxNode>& outerNodes = byCells_ ? cells_.cells : outerTree_->nodes;
+    const DiagonalExtents diagonal =
+        kDiagonals ? innerDiagonal_[static_cast<std::size_t>(innerNode)] : DiagonalExtents{};
     for (std::size_t i = begin; i < end; ++i) {
-        Refine(outerNodes, pieces_[i], node.box, leaf ? 0 : node.count, farError);
+        Refine<kDiagonals>(outerNodes, pieces_[i], node.box, diagonal, leaf ? 0 : node.count,
+                           farError);
     }
     bool found = false;
     if (leaf) {
         found = AnyLeafVertexInside(node, mine, farError);
     } else {
         const std::size_t mineEnd = pieces_.size();
-        found = Descend(innerNode + 1, mine, mineEnd, farError) ||
-                Descend(node.secondChild, mine, mineEnd, farError);
+        found = Descend<kDiagonals>(innerNode + 1, mine, mineEnd, farError) ||
+                Descend<kDiagonals>(node.secondChild, mine, mineEnd, farError);
     }
     pieces_.resize(mine);
     return found;
 }
 
-// Appends the outer node's pieces as seen from `box`: nothing where its reach misses the
-// box (Lemma 2) or where it is charged as far (Lemma 12), else near nodes of at most
-// keepUpTo edges or vertices (near leaves when keepUpTo is 0).
+// Appends the outer node's pieces as seen from `box` (and, with kDiagonals, the diagonal
+// box `diagonal`): nothing where its reach misses the box (Lemma 2), or its diagonal reach
+// the diagonal box (Lemma 2d), or where it is charged as far (Lemma 12), else near nodes
+// of at most keepUpTo edges or vertices (near leaves when keepUpTo is 0).
+template <bool kDiagonals>
 void VertexContainment::Refine(const std::vector<BoxNode>& nodes, std::int32_t index,
-                               const Extents& box, std::int32_t keepUpTo, double& farError) {
+                               const Extents& box, const DiagonalExtents& diagonal,
+                               std::int32_t keepUpTo, double& farError) {
     const BoxNode& node = nodes[static_cast<std::size_t>(index)];
     if (!ExtentsOverlap(node.reach, box)) {
+        return;
+    }
+    if (kDiagonals &&
+        !DiagonalOverlap(outerDiagonalReach_[static_cast<std::size_t>(index)], diagonal)) {
         return;
     }
     // Boxes that touch lie no distance apart, which no charge covers; the test spares
@@ -293,8 +310,8 @@ void VertexContainment::Refine(const std::vector<BoxNode>& nodes, std::int32_t i
         pieces_.push_back(index);
         return;
     }
-    Refine(nodes, index + 1, box, keepUpTo, farError);
-    Refine(nodes, node.secondChild, box, keepUpTo, farError);
+    Refine<kDiagonals>(nodes, index + 1, box, diagonal, keepUpTo, farError);
+    Refine<kDiagonals>(nodes, node.secondChild, box, diagonal, keepUpTo, farError);
 }
 
 // The outer edges at the pieces pieces_[begin ..] seen from a clear point, the pieces

@@ -45,9 +45,11 @@ public:
 private:
     bool Decide(ProvenContainment proven, const PointF& point);
     bool Walk(bool byCells);
+    template <bool kDiagonals>
     bool Descend(std::int32_t innerNode, std::size_t begin, std::size_t end, double farError);
+    template <bool kDiagonals>
     void Refine(const std::vector<BoxNode>& nodes, std::int32_t index, const Extents& box,
-                std::int32_t keepUpTo, double& farError);
+                const DiagonalExtents& diagonal, std::int32_t keepUpTo, double& farError);
     template <bool kByCells>
     bool PiecesSeenFrom(std::size_t begin, const PointF& point, double& far, double& measured);
     bool Examine(const VertexCell& leaf, std::int32_t index, const PointF& point, double& far,
@@ -63,6 +65,10 @@ private:
     const std::vector<std::uint8_t>* innerNear_ = nullptr;
     const Shape* outer_ = nullptr;
     const OutlineTree* outerTree_ = nullptr;
+    // The inner nodes' diagonal boxes and the outer runs' diagonal reaches, used where
+    // both trees have them (BuildDiagonalBoxes) and the walk is by runs.
+    const DiagonalExtents* innerDiagonal_ = nullptr;
+    const DiagonalExtents* outerDiagonalReach_ = nullptr;
     double roundingDistance_ = 0;
     bool countedWhole_ = false;  // N of Lemma 8 taken as the outer edge count
     bool windingKnown_ = false;  // the winding number at the last vertex visited

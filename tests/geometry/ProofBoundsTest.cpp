@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "geometry/CrossingBound.h"
+#include "geometry/DiagonalExtents.h"
 #include "geometry/Geometry.h"
 #include "geometry/NearEdgeRule.h"
 #include "geometry/OutlineTree.h"
@@ -52,10 +53,10 @@ Edge RandomEdge(Random& random, double lowest, bool fromOrigin) {
 
 // Lemma 2: seen from a point outside an edge's disc of radius^2 (L^2 / 4 + 0.0011)
 // (1 + 2^-21), PointInShape's float dot product exceeds the guard; and the reach box of
-// the edge's leaf holds that disc widened by kReachStretch, as does the disc test in
-// double (Lemma 2b) for points inside the disc. The points lie just outside
-// the disc, where the margin is thinnest, for edges from a hundredth of a pixel to
-// thousands of pixels long, far from the origin and near it.
+// the edge's leaf holds that disc widened by kReachStretch, as do the leaf's diagonal
+// reach (Lemma 2d) and the disc test in double (Lemma 2b) for points inside the disc. The
+// points lie just outside the disc, where the margin is thinnest, for edges from a
+// hundredth of a pixel to thousands of pixels long, far from the origin and near it.
 TEST(PlainEdgeReachTest, OutsideTheDiscTheDotProductPassesTheGuard) {
     Random random(4242);
     int tried = 0;
@@ -101,8 +102,51 @@ TEST(PlainEdgeReachTest, OutsideTheDiscTheDotProductPassesTheGuard) {
         ASSERT_LE(reach.minY, my - held);
         ASSERT_GE(reach.maxX, mx + held);
         ASSERT_GE(reach.maxY, my + held);
+        // The disc spans sqrt(2) times its radius about its centre in u and in v.
+        BuildDiagonalBoxes(tree);
+        const DiagonalExtents& diagonalReach = tree.diagonalReach[0];
+        const long double spread = held * std::sqrt(2.0L);
+        ASSERT_LE(diagonalReach.minU, mx + my - spread);
+        ASSERT_LE(diagonalReach.minV, my - mx - spread);
+        ASSERT_GE(diagonalReach.maxU, mx + my + spread);
+        ASSERT_GE(diagonalReach.maxV, my - mx + spread);
     }
     EXPECT_GT(tried, 15000);
+}
+
+// Lemma 2d: a diagonal box holds the exact u = x + y and v = y - x of every point it was
+// made from, widened as asked, for points from subnormal to 1e15 in magnitude, of either
+// sign, and for points of very different magnitudes in one box, where the float sums
+// round most.
+TEST(DiagonalExtentsTest, HoldsTheExactDiagonalCoordinates) {
+    Random random(9191);
+    const auto anyFloat = [&random]() {
+        const double magnitude = std::pow(2.0, Uniform(random, -149, 49.8));
+        return static_cast<float>(random() % 2 ? magnitude : -magnitude);
+    };
+    for (int i = 0; i < 20000; ++i) {
+        SCOPED_TRACE("box " + std::to_string(i));
+        std::vector<PointF> points(1 + random() % 8);
+        for (PointF& p : points) p = {anyFloat(), anyFloat()};
+        DiagonalRange range;
+        Extents box = SegmentExtents(points[0], points[0]);
+        for (const PointF& p : points) {
+            range.Add(p);
+            box = ExtentsUnion(box, SegmentExtents(p, p));
+        }
+        const double widen = random() % 2 ? 0 : std::pow(10.0, Uniform(random, -3, 3));
+        const DiagonalExtents diagonal = range.Widened(box, widen);
+        for (const PointF& p : points) {
+            // In long double: exact for most pairs, and within 2^-64 otherwise, far inside
+            // the slack under test.
+            const long double u = static_cast<long double>(p.x) + p.y;
+            const long double v = static_cast<long double>(p.y) - p.x;
+            ASSERT_LE(diagonal.minU, u - widen);
+            ASSERT_LE(diagonal.minV, v - widen);
+            ASSERT_GE(diagonal.maxU, u + widen);
+            ASSERT_GE(diagonal.maxV, v + widen);
+        }
+    }
 }
 
 // Lemma 2c: a point that the deep-disc test in double takes as deep inside sees the edge

@@ -100,6 +100,20 @@ Shape Scaled(Shape shape, float factor) {
     return shape;
 }
 
+// The outline of `shape` turned by `angle` about the origin and moved by (dx, dy), each
+// vertex rounded to float once.
+Shape Turned(const Shape& shape, double angle, double dx, double dy) {
+    const double c = std::cos(angle);
+    const double s = std::sin(angle);
+    std::vector<PointF> v;
+    for (int k = 0; k < shape.VertexCount; ++k) {
+        const PointF p = AbsoluteVertex(shape, k);
+        v.push_back({static_cast<float>(dx + c * p.x - s * p.y),
+                     static_cast<float>(dy + s * p.x + c * p.y)});
+    }
+    return ShapeFromVertices(std::move(v));
+}
+
 // A copy of `shape` with one vertex set to `at` (absolute), box refreshed.
 Shape WithVertex(Shape shape, int k, PointF at) {
     shape.Vertices[static_cast<std::size_t>(k)] = SubtractPoints(at, shape.Position);
@@ -283,6 +297,22 @@ std::vector<Family> Families() {
              const int teeth = Count(r, 2, 20);
              return ShapePair{Comb(r, teeth, true, 0, 30, 1.0 / 2),
                               Comb(r, teeth, false, Count(r, 3, 5), 30, 1.0 / 2)};
+         }},
+        {"DiagonalCombsAHairApart", 200, true,
+         [](Random& r) {
+             // Interlocked combs whose teeth often touch (a gap of 0 on the half-pixel grid),
+             // turned onto a diagonal and moved up to 1e5 pixels away, so that rounding
+             // leaves the touching teeth a hair apart or a hair across: the trees' diagonal
+             // boxes, which such long runs of edges come to need, must still find every
+             // contact and every near pair.
+             const int teeth = Count(r, 20, 60);
+             const double angle =
+                 0.7853981633974483 * (2 * Count(r, 0, 3) + 1) + Count(r, -1, 1) * 1e-3;
+             const double far[] = {0, 1000, 100000};
+             const double dx = far[Count(r, 0, 2)];
+             const double dy = far[Count(r, 0, 2)];
+             return ShapePair{Turned(Comb(r, teeth, true, 0, 28, 1.0 / 2), angle, dx, dy),
+                              Turned(Comb(r, teeth, false, 4, 28, 1.0 / 2), angle, dx, dy)};
          }},
         {"LargeShapes", 40, true,
          [](Random& r) {
@@ -563,7 +593,7 @@ TEST(VertexContainmentTest, ApartFamiliesNeedNoPointInShape) {
                          " n " + std::to_string(n));
             FamilyTrees pair;
             ASSERT_NO_FATAL_FAILURE(BuildFamilyTrees(c.family, n, c.angle, pair));
-            const auto& [a, b, treeA, treeB] = pair;
+            auto& [a, b, treeA, treeB] = pair;
             NearEdges near;
             ASSERT_FALSE(SearchEdgePairs(treeA, treeB, near, PairSearch::Complete));
             // Turned long spikes hold many vertices in their edges' discs: only they leave
@@ -583,14 +613,16 @@ TEST(VertexContainmentTest, ApartFamiliesNeedNoPointInShape) {
 }
 
 // The trees' budget and its prediction: the benchmark's families stay within the budget at
-// every angle and size, so that the cheaper trees keep them, and turned long spikes run
-// past it, so that the sweep bounds their cost. The prediction sends the spikes to the
-// sweep once the trees have spent a 16th of the budget, at 64 vertices too, where they need
-// about 1.5 budgets. It sends no other family.
+// every angle and size, so that the cheaper trees keep them, and long spikes turned off
+// the axes and the diagonals run past it, so that the sweep bounds their cost. The
+// prediction sends those spikes to the sweep once the trees have spent a 16th of the
+// budget, at 64 vertices too, where they need about 1.5 budgets. It sends no other family;
+// spikes along a diagonal stay with the trees, whose diagonal boxes tell their teeth apart.
 TEST(EdgePairSearchTest, OnlyLongTurnedSpikesTakeTheSweep) {
     for (const OutlineFamily family : kOutlineFamilies) {
         for (const double angle : {0.0, 0.35, 0.785, 1.2}) {
-            const bool swept = family == OutlineFamily::LongSpikes && angle != 0;
+            const bool swept =
+                family == OutlineFamily::LongSpikes && (angle == 0.35 || angle == 1.2);
             for (const std::int32_t n : {64, 256, 1024}) {
                 SCOPED_TRACE(std::string(OutlineFamilyName(family)) + " " + std::to_string(angle) +
                              " n " + std::to_string(n));
@@ -608,8 +640,9 @@ TEST(EdgePairSearchTest, OnlyLongTurnedSpikesTakeTheSweep) {
 // The prediction on classes of inputs, in complete searches so that no meeting ends the
 // trees early: long edges crowded against the other outline's (turned long spikes, and
 // scribbles whose edges cross the whole box) go to the sweep; long spikes along the axes,
-// whose long edges have boxes of no area, the other families at any angle and outlines of
-// short edges do not, though turned combs cost the trees enough to be predicted.
+// whose long edges have boxes of no area, and along a diagonal, whose diagonal boxes are
+// thin, the other families at any angle and outlines of short edges do not, though turned
+// combs cost the trees enough to be predicted.
 TEST(EdgePairSearchTest, PredictionSendsOnlyCrowdedLongEdgesToTheSweep) {
     constexpr double kQuarterTurn = 1.5707963267948966;
     // 64 to 2,048 vertices a side.
@@ -626,9 +659,10 @@ TEST(EdgePairSearchTest, PredictionSendsOnlyCrowdedLongEdgesToTheSweep) {
     const std::vector<Row> rows = {
         {"LongSpikesTurned", true,
          [&](Random& r) {
-             // 0.4 to 1.17 radians off an axis the trees need 3 budgets or more (0.35 and
-             // 1.2 radians off, 2.2), from 256 vertices on.
-             const double angle = Uniform(r, 0.4, 1.17) + kQuarterTurn * Count(r, 0, 3);
+             // 0.4 to 0.65 and 0.92 to 1.17 radians off an axis the trees need 1.1 budgets
+             // or more, from 256 vertices on; nearer the diagonal, less.
+             const double off = Count(r, 0, 1) ? Uniform(r, 0.4, 0.65) : Uniform(r, 0.92, 1.17);
+             const double angle = off + kQuarterTurn * Count(r, 0, 3);
              auto [a, b] = MakeOutlinePair(OutlineFamily::LongSpikes, 4 * Count(r, 64, 512), angle,
                                            static_cast<std::uint32_t>(r()));
              return ShapePair{std::move(a), std::move(b)};
@@ -641,6 +675,12 @@ TEST(EdgePairSearchTest, PredictionSendsOnlyCrowdedLongEdgesToTheSweep) {
         {"LongSpikesAlongTheAxes", false,
          [&](Random& r) {
              return familyPair(r, OutlineFamily::LongSpikes, kQuarterTurn * Count(r, 0, 3));
+         }},
+        {"LongSpikesAlongADiagonal", false,
+         [&](Random& r) {
+             // Within 0.01 radians of a diagonal the trees need at most 0.81 budgets.
+             const double off = Uniform(r, 0.775, 0.795);
+             return familyPair(r, OutlineFamily::LongSpikes, off + kQuarterTurn * Count(r, 0, 3));
          }},
         {"ShortTeethAtAnyAngle", false,
          [&](Random& r) {
@@ -841,6 +881,47 @@ TEST(EdgePairSearchTest, EveryEdgeWithinTheRoundingDistanceIsMarked) {
         ++apart;
         EXPECT_EQ(near.a[0], 1);
         EXPECT_EQ(near.b[0], 1);
+    }
+    EXPECT_GE(apart, 3);
+}
+
+// The same through diagonal boxes (Lemma 1b): two runs of short edges near the origin lie
+// half the rounding distance apart, each outline reaching 1,000 pixels out to one side,
+// turned by several angles. Along a diagonal, the runs' diagonal boxes are far narrower
+// than that distance, so that only the margin for the meeting reach and the rounding
+// keeps their node pair in the search.
+TEST(EdgePairSearchTest, DiagonalBoxesKeepEveryPairWithinTheRoundingDistance) {
+    int apart = 0;
+    constexpr double kEighthTurn = 0.7853981633974483;
+    for (const double angle : {kEighthTurn, 3 * kEighthTurn, 5 * kEighthTurn, 0.3, 1.2}) {
+        SCOPED_TRACE("angle " + std::to_string(angle));
+        const double c = std::cos(angle);
+        const double s = std::sin(angle);
+        const auto outline = [c, s](double y, double far) {
+            std::vector<PointF> v;
+            for (int k = -4; k <= 4; ++k) {
+                const double x = y > 0 ? -k : k;
+                v.push_back({static_cast<float>(c * x - s * y), static_cast<float>(s * x + c * y)});
+            }
+            v.push_back({static_cast<float>(-s * far), static_cast<float>(c * far)});
+            return ShapeFromVertices(std::move(v));
+        };
+        OutlineTree a;
+        OutlineTree b;
+        ASSERT_TRUE(BuildOutlineTree(outline(0, -1000), a));
+        ASSERT_TRUE(BuildOutlineTree(outline(0, 1000), b));
+        const double gap = RoundingDistance(a, b) / 2;
+        ASSERT_TRUE(BuildOutlineTree(outline(gap, 1000), b));
+        BuildDiagonalBoxes(a);
+        BuildDiagonalBoxes(b);
+        NearEdges near;
+        if (SearchEdgePairs(a, b, near, PairSearch::Complete)) continue;  // met
+        ++apart;
+        // Edges 0 to 7 run along the near side of each.
+        for (std::size_t k = 0; k < 8; ++k) {
+            EXPECT_EQ(near.a[k], 1) << "edge " << k << " of a";
+            EXPECT_EQ(near.b[k], 1) << "edge " << k << " of b";
+        }
     }
     EXPECT_GE(apart, 3);
 }

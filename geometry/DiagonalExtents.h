@@ -1,0 +1,85 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <cmath>
+
+#include "geometry/PointF.h"
+#include "geometry/SegmentExtents.h"
+
+namespace shapes {
+
+// A box in the diagonal coordinates u = x + y and v = y - x, the axes turned by 45
+// degrees: a run of edges along a diagonal has a thin diagonal box where its axis-aligned
+// box is square, so that the two boxes together (an octagon) tell apart runs that lie
+// close together across a diagonal (docs/intersection-argument.md, Lemma 2d). The box
+// holds the exact u and v of every point it was made from.
+struct DiagonalExtents {
+    float minU = 0.0f;
+    float minV = 0.0f;
+    float maxU = 0.0f;
+    float maxV = 0.0f;
+};
+
+// Covers the double rounding of u and v and the rounding of the box's sides to the
+// nearest float, each within 2^-24 of the largest magnitude in play (Lemma 2d) ...
+inline constexpr double kDiagonalCoordinateSlack = 0x1p-22;
+// ... and the absolute rounding of subnormal floats.
+inline constexpr double kDiagonalSlackFloor = 0x1p-140;
+
+// The diagonal coordinates of points, gathered in float, then rounded outward to a box.
+class DiagonalRange {
+public:
+    void Add(const PointF& p) {
+        const float u = p.x + p.y;
+        const float v = p.y - p.x;
+        minU_ = u < minU_ ? u : minU_;
+        maxU_ = u > maxU_ ? u : maxU_;
+        minV_ = v < minV_ ? v : minV_;
+        maxV_ = v > maxV_ ? v : maxV_;
+    }
+
+    // The box around the points added (at least one), which lie in `box`, widened on every
+    // side by `widen` (>= 0). Each u and v added lies within 2^-24 (|x| + |y|) of its exact
+    // value, or 2^-149 where it is subnormal; a slack of kDiagonalCoordinateSlack of the
+    // largest |x| + |y| in `box` plus `widen`, and kDiagonalSlackFloor, covers that, the
+    // arithmetic in double below and the rounding of the sides to float (Lemma 2d).
+    DiagonalExtents Widened(const Extents& box, double widen) const {
+        const double x = Larger(std::fabs(double{box.minX}), std::fabs(double{box.maxX}));
+        const double y = Larger(std::fabs(double{box.minY}), std::fabs(double{box.maxY}));
+        const double out = widen + kDiagonalCoordinateSlack * (x + y + widen) + kDiagonalSlackFloor;
+        return {static_cast<float>(minU_ - out), static_cast<float>(minV_ - out),
+                static_cast<float>(maxU_ + out), static_cast<float>(maxV_ + out)};
+    }
+
+private:
+    static double Larger(double a, double b) { return a > b ? a : b; }
+
+    float minU_ = INFINITY;
+    float minV_ = INFINITY;
+    float maxU_ = -INFINITY;
+    float maxV_ = -INFINITY;
+};
+
+// A disc of radius r spans sqrt(2) r on either side of its centre in u and in v; this is
+// sqrt(2) = 1.41421356..., rounded up far beyond the rounding of a product with it and of
+// the square root that gives r.
+inline constexpr double kDiagonalOfRadius = 1.4142136;
+
+// The smallest box holding both.
+inline DiagonalExtents DiagonalUnion(const DiagonalExtents& p, const DiagonalExtents& r) {
+    return {p.minU < r.minU ? p.minU : r.minU, p.minV < r.minV ? p.minV : r.minV,
+            p.maxU > r.maxU ? p.maxU : r.maxU, p.maxV > r.maxV ? p.maxV : r.maxV};
+}
+
+// True unless the boxes lie strictly apart in u or in v.
+inline bool DiagonalOverlap(const DiagonalExtents& p, const DiagonalExtents& r) {
+    return !(r.maxU < p.minU) && !(p.maxU < r.minU) && !(r.maxV < p.minV) && !(p.maxV < r.minV);
+}
+
+// True unless the boxes lie apart by more than `margin` in u or in v, in double.
+inline bool DiagonalWithin(const DiagonalExtents& p, const DiagonalExtents& r, double margin) {
+    return !(double{r.maxU} + margin < p.minU) && !(double{p.maxU} + margin < r.minU) &&
+           !(double{r.maxV} + margin < p.minV) && !(double{p.maxV} + margin < r.minV);
+}
+
+}  // namespace shapes
