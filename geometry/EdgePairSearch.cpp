@@ -38,10 +38,11 @@ constexpr double kDiagonalMagnitudeShare = 0x1p-50;
 // The trees add their diagonal boxes once they have spent this many units of work per
 // vertex of both outlines, and keep them for the vertex tests where they told apart at
 // least a kDiagonalKeepShare-th of the node pairs whose axis-aligned boxes were near.
-// Measured: discs and stars never spend that much; the spirals from 256 to 1,024 vertices
-// do, and their diagonal boxes tell apart a quarter of those node pairs (19% and 17% fewer
-// instructions per call); combs tell apart at most 9% at any angle, long spikes along a
-// diagonal 21%. A point of 2 missed nothing more, one of 8 missed the spirals at 1,024.
+// Measured in ShapesIntersect's searches: discs and stars never spend that much; the
+// spirals from 256 to 1,024 vertices do, and their diagonal boxes tell apart a quarter of
+// those node pairs (19% and 17% fewer instructions per call); combs tell apart at most 9%
+// at any angle, long spikes along a diagonal 21%. A point of 2 gained 1 to 2% more on the
+// spirals and cost combs as much; one of 8 missed the spirals at 1,024 vertices.
 constexpr std::int64_t kDiagonalWorkPerVertex = 4;
 constexpr std::int64_t kDiagonalKeepShare = 10;
 // The trees' work is counted in node pairs and edge pairs tried, an edge pair whose boxes

@@ -13,8 +13,8 @@ namespace shapes {
 // is in b, a vertex of b is in a), so any order of evaluation and any way of finding a
 // true term gives its answer, as long as no term is decided differently. Here:
 //  - the count and box tests are the definition's own;
-//  - the edge pairs are searched through box hierarchies (Lemma 1 of
-//    docs/intersection-argument.md says why the skipped pairs are all false), or, where
+//  - the edge pairs are searched through box hierarchies (Lemmas 1 and 1b of
+//    docs/intersection-argument.md say why the skipped pairs are all false), or, where
 //    that runs long, by a plane sweep (Lemmas 14 and 15);
 //  - each vertex test is proven where Lemmas 2 to 10 allow, and decided by PointInShape
 //    itself where they do not.
