@@ -11,7 +11,7 @@ namespace shapes {
 // A box in the diagonal coordinates u = x + y and v = y - x, the axes turned by 45
 // degrees: a run of edges along a diagonal has a thin diagonal box where its axis-aligned
 // box is square, so that the two boxes together (an octagon) tell apart runs that lie
-// close together across a diagonal (docs/intersection-argument.md, Lemma 2d). The box
+// close together across a diagonal (docs/intersection-argument.md, Lemma 1b). The box
 // holds the exact u and v of every point it was made from.
 struct DiagonalExtents {
     float minU = 0.0f;
@@ -20,8 +20,8 @@ struct DiagonalExtents {
     float maxV = 0.0f;
 };
 
-// Covers the double rounding of u and v and the rounding of the box's sides to the
-// nearest float, each within 2^-24 of the largest magnitude in play (Lemma 2d) ...
+// Covers the float rounding of u and v, the double arithmetic of a side and its rounding
+// to the nearest float, each within 2^-24 of the largest magnitude in play (Lemma 1b) ...
 inline constexpr double kDiagonalCoordinateSlack = 0x1p-22;
 // ... and the absolute rounding of subnormal floats.
 inline constexpr double kDiagonalSlackFloor = 0x1p-140;
@@ -42,7 +42,7 @@ public:
     // side by `widen` (>= 0). Each u and v added lies within 2^-24 (|x| + |y|) of its exact
     // value, or 2^-149 where it is subnormal; a slack of kDiagonalCoordinateSlack of the
     // largest |x| + |y| in `box` plus `widen`, and kDiagonalSlackFloor, covers that, the
-    // arithmetic in double below and the rounding of the sides to float (Lemma 2d).
+    // arithmetic in double below and the rounding of the sides to float (Lemma 1b).
     DiagonalExtents Widened(const Extents& box, double widen) const {
         const double x = Larger(std::fabs(double{box.minX}), std::fabs(double{box.maxX}));
         const double y = Larger(std::fabs(double{box.minY}), std::fabs(double{box.maxY}));
@@ -60,9 +60,9 @@ private:
     float maxV_ = -INFINITY;
 };
 
-// A disc of radius r spans sqrt(2) r on either side of its centre in u and in v; this is
-// sqrt(2) = 1.41421356..., rounded up far beyond the rounding of a product with it and of
-// the square root that gives r.
+// A disc of radius r spans sqrt(2) r on either side of its centre in u and in v (Lemma
+// 2d); this is sqrt(2) = 1.41421356..., rounded up far beyond the rounding of a product
+// with it and of the square root that gives r.
 inline constexpr double kDiagonalOfRadius = 1.4142136;
 
 // The smallest box holding both.

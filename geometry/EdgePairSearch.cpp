@@ -39,11 +39,11 @@ constexpr double kDiagonalMagnitudeShare = 0x1p-50;
 // vertex of both outlines, and keep them for the vertex tests where they told apart at
 // least a kDiagonalKeepShare-th of the node pairs whose axis-aligned boxes were near.
 // Measured in ShapesIntersect's searches: discs and stars never spend that much; the
-// spirals from 256 to 1,024 vertices do, and their diagonal boxes tell apart a quarter of
-// those node pairs (19% and 17% fewer instructions per call); combs tell apart at most 9%
-// at any angle, long spikes along a diagonal 21%. A point of 2 gained 1 to 2% more on the
-// spirals and cost combs as much; one of 8 missed the spirals at 1,024 vertices.
-constexpr std::int64_t kDiagonalWorkPerVertex = 4;
+// spirals from 64 vertices on do, and their diagonal boxes tell apart a sixth to a quarter
+// of those node pairs (at 256, 1,024 and 4,096 vertices 20%, 20% and 5% fewer instructions
+// per call); combs tell apart at most 9% at any angle, long spikes along a diagonal 21%. A
+// point of 4 missed the spirals at 4,096 vertices, one of 8 those at 1,024 too.
+constexpr std::int64_t kDiagonalWorkPerVertex = 1;
 constexpr std::int64_t kDiagonalKeepShare = 10;
 // The trees' work is counted in node pairs and edge pairs tried, an edge pair whose boxes
 // lie within the margin (SegmentsIntersect and the certificate) as kCloseCost of them;
