@@ -30,7 +30,7 @@ enum class PairSearch {
 // Whether the plane sweep takes over from the trees (Lemma 14).
 enum class PairSweep {
     WhenTreesRunLong,  // once the trees have tried kTreeWorkPerPass n log2 n pairs, or a
-                       // 16th of that where a sample of edges predicts 0.8 of it or more
+                       // 16th of that where a sample of edges predicts more than 0.8 of it
     Always,            // at once, where the outlines are large enough for it
     Never,
 };
@@ -43,8 +43,8 @@ enum class PairSweep {
 // visited pair whose boxes lie within twice the rounding distance is certified apart or
 // marks both edges. Both trees must be built (BuildOutlineTree).
 // The search uses diagonal boxes the trees already have (BuildDiagonalBoxes), and adds
-// them to both once the trees have run for a few units of work per vertex; it keeps them
-// for the vertex tests only where they told enough node pairs apart.
+// them to both once the trees have spent a unit of work per vertex; it keeps them for the
+// vertex tests only where they told enough node pairs apart.
 bool SearchEdgePairs(OutlineTree& a, OutlineTree& b, NearEdges& near, PairSearch mode,
                      PairSweep sweep = PairSweep::WhenTreesRunLong);
 
