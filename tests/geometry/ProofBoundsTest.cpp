@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 // The bounds the vertex proofs rest on, each against a brute-force count or PointInShape's
 // own float values (docs/intersection-argument.md): the plain-edge disc (Lemma 2), the
-// crossing bound (Lemma 11) and the verdict's largest proving N (Lemma 10); and the deep
-// disc (Lemma 2c).
+// crossing bound (Lemma 11) and the verdict's largest proving N (Lemma 10); the deep disc
+// (Lemma 2c); and the diagonal boxes and their disc reach (Lemmas 1b and 2d), against exact
+// sums.
 
 #include <gtest/gtest.h>
 
@@ -114,7 +115,7 @@ TEST(PlainEdgeReachTest, OutsideTheDiscTheDotProductPassesTheGuard) {
     EXPECT_GT(tried, 15000);
 }
 
-// Lemma 2d: a diagonal box holds the exact u = x + y and v = y - x of every point it was
+// Lemma 1b: a diagonal box holds the exact u = x + y and v = y - x of every point it was
 // made from, widened as asked, for points from subnormal to 1e15 in magnitude, of either
 // sign, and for points of very different magnitudes in one box, where the float sums
 // round most.
