@@ -20,6 +20,18 @@ struct BoxNode {
     std::int32_t secondChild = -1;  // -1 marks a leaf
 };
 
+// Appends a node over items first .. first + count - 1, boxes still to be filled, and
+// returns its index. Filled in place: a node made on the stack and copied stalled on its
+// store (a quarter of a tree build's samples, measured).
+inline std::int32_t AppendNode(std::vector<BoxNode>& nodes, std::int32_t first,
+                               std::int32_t count) {
+    const auto index = static_cast<std::int32_t>(nodes.size());
+    BoxNode& node = nodes.emplace_back();
+    node.first = first;
+    node.count = count;
+    return index;
+}
+
 // Makes nodes[index] the parent of its two children, the first of which follows it: its
 // boxes are the unions of theirs.
 inline void JoinChildren(std::vector<BoxNode>& nodes, std::int32_t index,

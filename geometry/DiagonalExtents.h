@@ -26,6 +26,17 @@ inline constexpr double kDiagonalCoordinateSlack = 0x1p-22;
 // ... and the absolute rounding of subnormal floats.
 inline constexpr double kDiagonalSlackFloor = 0x1p-140;
 
+// The largest |x| + |y| of a point in `box`, in double.
+inline double LargestMagnitudeSum(const Extents& box) {
+    const double x = std::fabs(double{box.minX}) > std::fabs(double{box.maxX})
+                         ? std::fabs(double{box.minX})
+                         : std::fabs(double{box.maxX});
+    const double y = std::fabs(double{box.minY}) > std::fabs(double{box.maxY})
+                         ? std::fabs(double{box.minY})
+                         : std::fabs(double{box.maxY});
+    return x + y;
+}
+
 // The diagonal coordinates of points, gathered in float, then rounded outward to a box.
 class DiagonalRange {
 public:
@@ -44,16 +55,13 @@ public:
     // largest |x| + |y| in `box` plus `widen`, and kDiagonalSlackFloor, covers that, the
     // arithmetic in double below and the rounding of the sides to float (Lemma 1b).
     DiagonalExtents Widened(const Extents& box, double widen) const {
-        const double x = Larger(std::fabs(double{box.minX}), std::fabs(double{box.maxX}));
-        const double y = Larger(std::fabs(double{box.minY}), std::fabs(double{box.maxY}));
-        const double out = widen + kDiagonalCoordinateSlack * (x + y + widen) + kDiagonalSlackFloor;
+        const double out = widen + kDiagonalCoordinateSlack * (LargestMagnitudeSum(box) + widen) +
+                           kDiagonalSlackFloor;
         return {static_cast<float>(minU_ - out), static_cast<float>(minV_ - out),
                 static_cast<float>(maxU_ + out), static_cast<float>(maxV_ + out)};
     }
 
 private:
-    static double Larger(double a, double b) { return a > b ? a : b; }
-
     float minU_ = INFINITY;
     float minV_ = INFINITY;
     float maxU_ = -INFINITY;

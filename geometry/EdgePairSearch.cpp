@@ -279,9 +279,9 @@ struct Search final : EdgePairVisitor {
                 const auto k = static_cast<std::int32_t>(first + i);
                 const PointF& p = a.vertices[static_cast<std::size_t>(k)];
                 boxes[i] = SegmentExtents(p, EdgeEnd(a, k));
-                ends.Add(p);
-                ends.Add(EdgeEnd(a, k));
+                ends.Add(p);  // each edge's start; the last edge's end below
             }
+            ends.Add(EdgeEnd(a, static_cast<std::int32_t>(first) + kOutlineLeafEdges - 1));
             Extents runBox = boxes[0];
             for (const Extents& box : boxes) runBox = ExtentsUnion(runBox, box);
             work += RunWork(0, runBox, ends.Widened(runBox, 0), boxes);
@@ -387,9 +387,7 @@ double RoundingDistanceOf(double span) {
 double DiagonalMargin(const OutlineTree& a, const OutlineTree& b, double span) {
     if (!(span >= kSweepSmallestSpan)) return std::numeric_limits<double>::infinity();
     const Extents both = ExtentsUnion(a.nodes[0].box, b.nodes[0].box);
-    const double x = std::max(std::fabs(double{both.minX}), std::fabs(double{both.maxX}));
-    const double y = std::max(std::fabs(double{both.minY}), std::fabs(double{both.maxY}));
-    return kMeetingReachShare * span + kDiagonalMagnitudeShare * (x + y);
+    return kMeetingReachShare * span + kDiagonalMagnitudeShare * LargestMagnitudeSum(both);
 }
 
 // The trees' budget for outlines of n vertices in all and joint width plus height `span`:

@@ -19,10 +19,7 @@ bool Usable(const PointF& p) {
 // overhang[k] is PlainEdgeOverhang of edge k.
 std::int32_t BuildNode(OutlineTree& tree, const double* overhang, std::int32_t first,
                        std::int32_t count) {
-    const auto index = static_cast<std::int32_t>(tree.nodes.size());
-    // Filled in place: a node made on the stack and copied stalled on its store.
-    tree.nodes.emplace_back().first = first;
-    tree.nodes.back().count = count;
+    const std::int32_t index = AppendNode(tree.nodes, first, count);
     if (count <= kOutlineLeafEdges) {
         // The union of the edges' extents is the box of their end points.
         const PointF& start = tree.vertices[static_cast<std::size_t>(first)];

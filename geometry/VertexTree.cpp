@@ -42,8 +42,7 @@ struct Builder {
 
     // Appends the cell over order[first .. first + count - 1] and returns its index.
     std::int32_t Cell(std::int32_t first, std::int32_t count) {
-        const auto index = static_cast<std::int32_t>(tree.cells.size());
-        tree.cells.push_back({{}, {}, first, count, -1});
+        const std::int32_t index = AppendNode(tree.cells, first, count);
         if (count <= kVertexLeafCount) {
             Leaf(index);
             return index;
