@@ -14,8 +14,8 @@ namespace shapes {
 namespace {
 
 // Up to this many outer edges, N of Lemma 8 is taken as the edge count itself: the
-// accumulation bound then stays below 0.01 (n 2^-24 pi (2n + 3) at n = 128), and the
-// bucket counts would cost more than they save.
+// accumulation bound then stays below 0.01 (n 2^-24 pi (2n + 2) at n = 128, |W| being at
+// most n), and the bucket counts would cost more than they save.
 constexpr std::int32_t kEdgesCountedWhole = 128;
 
 // Lemma 12: an outer vertex at least rho from every point of a group, with rho^2 at

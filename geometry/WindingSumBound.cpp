@@ -24,15 +24,21 @@ constexpr double kMostAdditionsShare = 0.5;
 constexpr double kOutsideLimit = 0.0999;
 constexpr double kInsideLimit = 0.1001;
 
+// Lemma 8: every partial sum of the exact angles lies within pi (N + |W| + 2); this is
+// its part beside N, in units of pi.
+double PartialBeyondCrossings(std::int32_t winding) { return std::abs(winding) + 2.0; }
+
 // How far the float sum may lie from 2 pi x winding (Lemmas 3, 4, 8, 9), or infinity
 // where so many additions leave no bound.
-double Spread(std::int32_t edges, std::int32_t crossingBound, double measured) {
+double Spread(std::int32_t winding, std::int32_t edges, std::int32_t crossingBound,
+              double measured) {
     const double additions = edges * kUnitRoundoff;
     if (!(additions < kMostAdditionsShare)) {
         return HUGE_VAL;
     }
     const double angleError = edges * kRoundingPerEdge + measured;
-    const double largestPartial = kPi * (2.0 * crossingBound + 3) + angleError;
+    const double largestPartial =
+        kPi * (crossingBound + PartialBeyondCrossings(winding)) + angleError;
     return angleError + (additions * largestPartial + edges * kSubnormalStep) / (1 - additions);
 }
 
@@ -45,7 +51,7 @@ double AllowedSpread(std::int32_t winding) {
 
 ProvenContainment WindingSumVerdict(std::int32_t winding, std::int32_t edges,
                                     std::int32_t crossingBound, double measured) {
-    if (!(Spread(edges, crossingBound, measured) < AllowedSpread(winding))) {
+    if (!(Spread(winding, edges, crossingBound, measured) < AllowedSpread(winding))) {
         return ProvenContainment::Unproven;
     }
     return winding == 0 ? ProvenContainment::Outside : ProvenContainment::Inside;
@@ -56,16 +62,16 @@ std::int32_t LargestProvingCrossingBound(std::int32_t winding, std::int32_t edge
     // Spread is affine and increasing in N: solve Spread(N) = allowed for N, round down,
     // and step down past any rounding of that solution.
     const double allowed = AllowedSpread(winding);
-    if (!(Spread(edges, 0, measured) < allowed)) return -1;
+    if (!(Spread(winding, edges, 0, measured) < allowed)) return -1;
     const double additions = edges * kUnitRoundoff;
     const double angleError = edges * kRoundingPerEdge + measured;
     const double largestPartial =
         ((allowed - angleError) * (1 - additions) - edges * kSubnormalStep) / additions -
         angleError;
-    const double solution = (largestPartial / kPi - 3) / 2;
+    const double solution = largestPartial / kPi - PartialBeyondCrossings(winding);
     auto proving =
         static_cast<std::int32_t>(std::clamp(solution, 0.0, static_cast<double>(edges) + 1));
-    while (proving > 0 && !(Spread(edges, proving, measured) < allowed)) --proving;
+    while (proving > 0 && !(Spread(winding, edges, proving, measured) < allowed)) --proving;
     return proving;
 }
 

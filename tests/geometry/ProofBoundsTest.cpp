@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The bounds the vertex proofs rest on, each against a brute-force count or PointInShape's
 // own float values (docs/intersection-argument.md): the plain-edge disc (Lemma 2), the
-// crossing bound (Lemma 11) and the verdict's largest proving N (Lemma 10); the deep disc
+// partial sums (Lemma 8), the crossing bound (Lemma 11) and the verdict's largest proving N
+// (Lemma 10); the deep disc
 // (Lemma 2c); and the diagonal boxes and their disc reach (Lemmas 1b and 2d), against exact
 // sums.
 
@@ -27,6 +28,8 @@ using namespace shapes;
 namespace {
 
 using Random = std::mt19937;
+
+constexpr double kPi = 3.141592653589793;
 
 double Uniform(Random& random, double lo, double hi) {
     return std::uniform_real_distribution<double>(lo, hi)(random);
@@ -211,6 +214,80 @@ TEST(CrossingBoundTest, NeverBelowTheEdgesALineMeets) {
             SCOPED_TRACE("outline " + std::to_string(i) + " box " + std::to_string(j));
             ASSERT_GE(bound.AtMost(box, -1), std::min(alongX, alongY));
             ASSERT_GE(bound.AtMost(box, n + 1), alongX);
+        }
+    }
+}
+
+// An outline for Lemma 8: a band along a spiral about the origin, `turns` turns out on one
+// side and back in on the other, 6 pixels wide; or, with `star`, a star whose points are
+// `turns` apart, which winds `turns` times about the origin. Coordinates are multiples of
+// 1/64.
+std::vector<PointF> WindingOutline(int turns, bool star, int n, Random& random) {
+    std::vector<PointF> outline;
+    const auto snapped = [](double x, double y) {
+        return PointF{static_cast<float>(std::round(x * 64) / 64),
+                      static_cast<float>(std::round(y * 64) / 64)};
+    };
+    if (star) {
+        for (int k = 0; k < n; ++k) {
+            const double angle = 2 * kPi * turns * k / n + Uniform(random, -0.01, 0.01);
+            const double r = 40 * Uniform(random, 0.5, 1.0);
+            outline.push_back(snapped(r * std::cos(angle), r * std::sin(angle)));
+        }
+        return outline;
+    }
+    const int side = n / 2;
+    const auto at = [&](int k, double offset) {
+        const double phi = 2 * kPi * turns * k / (side - 1);
+        const double r = 10 + 16 * phi / (2 * kPi) + offset;
+        return snapped(r * std::cos(phi), r * std::sin(phi));
+    };
+    for (int k = 0; k < side; ++k) outline.push_back(at(k, 6));
+    for (int k = side - 1; k >= 0; --k) outline.push_back(at(k, 0));
+    return outline;
+}
+
+// Lemma 8: every partial sum of the exact angles of a point's float vector polygon lies
+// within pi (N + |W| + 2), N the edges whose extents meet the half-line from the point to
+// +x and W the winding number. Between the band's sides the partial sums climb to nearly
+// 2 pi x turns and come back to W = 0, and on the stars they climb to 2 pi W: from two turns
+// on, both reach more than half the bound, so the bound is within twice the truth.
+TEST(WindingSumBoundTest, PartialSumsStayWithinTheCrossingsBound) {
+    Random random(88);
+    for (const bool star : {false, true}) {
+        for (const int turns : {1, 2, 3, 5, 8}) {
+            const std::vector<PointF> outline = WindingOutline(turns, star, 400, random);
+            const auto n = outline.size();
+            double closest = 0;  // the largest share of the bound a partial sum reached
+            for (int j = 0; j < 300; ++j) {
+                const PointF point{static_cast<float>(Uniform(random, -150, 150)),
+                                   static_cast<float>(Uniform(random, -150, 150))};
+                long double sum = 0;
+                long double largest = 0;
+                std::int32_t crossings = 0;
+                for (std::size_t k = 0; k < n; ++k) {
+                    const PointF u = Difference(outline[k], point);
+                    const PointF w = Difference(outline[(k + 1) % n], point);
+                    const long double cross =
+                        static_cast<long double>(u.x) * w.y - static_cast<long double>(u.y) * w.x;
+                    const long double dot =
+                        static_cast<long double>(u.x) * w.x + static_cast<long double>(u.y) * w.y;
+                    sum += std::atan2(cross, dot);
+                    largest = std::max(largest, std::fabs(sum));
+                    const Extents e = SegmentExtents(outline[k], outline[(k + 1) % n]);
+                    crossings += static_cast<std::int32_t>(e.minY <= point.y && point.y <= e.maxY &&
+                                                           e.maxX >= point.x);
+                }
+                const auto winding = static_cast<std::int32_t>(std::lround(sum / (2 * kPi)));
+                const double bound = kPi * (crossings + std::abs(winding) + 2);
+                SCOPED_TRACE(std::to_string(turns) + (star ? " star " : " band ") +
+                             std::to_string(point.x) + ", " + std::to_string(point.y));
+                ASSERT_LE(static_cast<double>(largest), bound * (1 + 1e-12));
+                closest = std::max(closest, static_cast<double>(largest) / bound);
+            }
+            if (turns >= 2) {
+                EXPECT_GT(closest, 0.55);
+            }
         }
     }
 }
