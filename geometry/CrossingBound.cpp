@@ -15,45 +15,56 @@ namespace {
 // and more half-line counts only on turned long spikes (3% more at 4,096 vertices).
 constexpr std::size_t kEdgesPerBucket = 8;
 
+// Lemma 11: a float vector of P's polygon, u = fl32(fl64(b - P)), has u.x + u.y of the sign
+// of (b.x - P.x) + (b.y - P.y) wherever that exceeds 2^-24 (|b.x - P.x| + |b.y - P.y|) +
+// 2^-149 in magnitude; so an edge whose float vectors meet a diagonal line through P has an
+// end within that of the line, and widening the line's range by this share of the
+// magnitudes (four times what that needs, for the double sums besides) and this floor
+// counts it.
+constexpr double kDiagonalLineSlack = 0x1p-22;
+constexpr double kDiagonalLineFloor = 0x1p-140;
+
+double Largest(float a, float b) { return std::max(std::fabs(double{a}), std::fabs(double{b})); }
+
 }  // namespace
 
-// Lemma 11: the bucket of v is a nondecreasing function of v (a float difference, a
-// product with a positive factor, a clamp and a truncation of a number >= 0, each
-// monotone under rounding). An edge whose extent [e, f] meets [lo, hi] has e <= hi and
-// f >= lo, so bucket(e) <= bucket(hi) and bucket(f) >= bucket(lo): it is counted in
+// Lemma 11: the bucket of v is a nondecreasing function of v (a difference, a product with
+// a positive factor, a clamp and a truncation of a number >= 0, each monotone under
+// rounding), and so of the exact coordinate, whose rounding to double along a diagonal is
+// monotone too. An edge whose extent [e, f] meets [lo, hi] has e <= hi and f >= lo, so
+// bucket(e) <= bucket(hi) and bucket(f) >= bucket(lo): it is counted in
 // startsUpTo[bucket(hi)] and not in endsBelow[bucket(lo)]; and every edge counted in
 // endsBelow[bucket(lo)] is counted in startsUpTo[bucket(hi)] too, its lower end lying no
 // higher than its upper end. The difference is therefore at least the number of edges
 // meeting [lo, hi].
-std::int32_t CrossingBound::Axis::Bucket(float v) const {
-    return static_cast<std::int32_t>(std::clamp((v - origin) * scale, 0.0f, last));
+template <typename Real>
+std::int32_t CrossingBound::Axis<Real>::Bucket(Real v) const {
+    return static_cast<std::int32_t>(std::clamp((v - origin) * scale, Real{0}, last));
 }
 
-std::int32_t CrossingBound::Axis::Meeting(float lo, float hi) const {
+template <typename Real>
+std::int32_t CrossingBound::Axis<Real>::Meeting(Real lo, Real hi) const {
     return startsUpTo[static_cast<std::size_t>(Bucket(hi))] -
            endsBelow[static_cast<std::size_t>(Bucket(lo))];
 }
 
-void CrossingBound::BuildAxis(bool alongX, Axis& axis) {
-    const std::vector<PointF>& vertices = *vertices_;
-    const std::size_t n = vertices.size();
-    const auto coordinate = [alongX](const PointF& p) { return alongX ? p.x : p.y; };
-    const float lo = alongX ? box_.minX : box_.minY;
-    const float hi = alongX ? box_.maxX : box_.maxY;
-    axis.origin = lo;
-    const double width = double{hi} - double{lo};
+template <typename Real>
+void CrossingBound::Axis<Real>::Span(double lo, double hi, std::size_t n) {
+    const std::size_t buckets = std::max<std::size_t>(n / kEdgesPerBucket, 1);
+    origin = static_cast<Real>(lo);
     // A width far below the float range keeps the scale finite; where the product still
     // overflows, the clamp takes the infinity to the last bucket.
-    const std::size_t buckets = std::max<std::size_t>(n / kEdgesPerBucket, 1);
-    axis.scale = width > 0 ? static_cast<float>(static_cast<double>(buckets) / width) : 0.0f;
-    axis.last = static_cast<float>(buckets - 1);
-    buckets_.resize(n);
-    std::int32_t* bucket = buckets_.data();
-    for (std::size_t k = 0; k < n; ++k) bucket[k] = axis.Bucket(coordinate(vertices[k]));
-    axis.startsUpTo.assign(buckets, 0);
-    axis.endsBelow.assign(buckets + 1, 0);
-    std::int32_t* starts = axis.startsUpTo.data();
-    std::int32_t* ends = axis.endsBelow.data();
+    scale = hi > lo ? static_cast<Real>(static_cast<double>(buckets) / (hi - lo)) : Real{0};
+    last = static_cast<Real>(buckets - 1);
+}
+
+template <typename Real>
+void CrossingBound::Axis<Real>::CountEdges(const std::int32_t* bucket, std::size_t n) {
+    const auto buckets = static_cast<std::size_t>(last) + 1;
+    startsUpTo.assign(buckets, 0);
+    endsBelow.assign(buckets + 1, 0);
+    std::int32_t* starts = startsUpTo.data();
+    std::int32_t* ends = endsBelow.data();
     std::int32_t from = bucket[n - 1];
     for (std::size_t k = 0; k < n; ++k) {
         // Edge from vertex k - 1 to vertex k: its lower end's bucket counts from there
@@ -67,27 +78,77 @@ void CrossingBound::BuildAxis(bool alongX, Axis& axis) {
         starts[j] += starts[j - 1];
         ends[j] += ends[j - 1];
     }
+    built = true;
+}
+
+void CrossingBound::BuildAxis(bool alongX, Axis<float>& axis) {
+    const std::vector<PointF>& vertices = *vertices_;
+    const std::size_t n = vertices.size();
+    axis.Span(alongX ? box_.minX : box_.minY, alongX ? box_.maxX : box_.maxY, n);
+    buckets_.resize(n);
+    std::int32_t* bucket = buckets_.data();
+    if (alongX) {
+        for (std::size_t k = 0; k < n; ++k) bucket[k] = axis.Bucket(vertices[k].x);
+    } else {
+        for (std::size_t k = 0; k < n; ++k) bucket[k] = axis.Bucket(vertices[k].y);
+    }
+    axis.CountEdges(bucket, n);
+}
+
+// The buckets span the vertices' own range along the diagonal, which can be far narrower
+// than the box's corners give.
+void CrossingBound::BuildDiagonal(bool sum, Axis<double>& axis) {
+    const std::vector<PointF>& vertices = *vertices_;
+    const std::size_t n = vertices.size();
+    coordinates_.resize(n);
+    double* coordinate = coordinates_.data();
+    for (std::size_t k = 0; k < n; ++k) {
+        const PointF& v = vertices[k];
+        coordinate[k] = sum ? double{v.x} + double{v.y} : double{v.y} - double{v.x};
+    }
+    const auto [lo, hi] = std::minmax_element(coordinate, coordinate + n);
+    axis.Span(*lo, *hi, n);
+    buckets_.resize(n);
+    std::int32_t* bucket = buckets_.data();
+    for (std::size_t k = 0; k < n; ++k) bucket[k] = axis.Bucket(coordinate[k]);
+    axis.CountEdges(bucket, n);
 }
 
 void CrossingBound::Reset(const std::vector<PointF>& vertices, const Extents& box) {
     vertices_ = &vertices;
     box_ = box;
-    builtX_ = false;
-    builtY_ = false;
+    magnitude_ = Largest(box.minX, box.maxX) + Largest(box.minY, box.maxY);
+    x_.built = false;
+    y_.built = false;
+    sum_.built = false;
+    difference_.built = false;
 }
 
 std::int32_t CrossingBound::AtMost(const Extents& box, std::int32_t enough) {
-    if (!builtX_) {
-        BuildAxis(true, x_);
-        builtX_ = true;
-    }
+    if (!x_.built) BuildAxis(true, x_);
     const std::int32_t alongX = x_.Meeting(box.minX, box.maxX);
     if (alongX <= enough) return alongX;
-    if (!builtY_) {
-        BuildAxis(false, y_);
-        builtY_ = true;
-    }
+    if (!y_.built) BuildAxis(false, y_);
     return std::min(alongX, y_.Meeting(box.minY, box.maxY));
+}
+
+// The diagonal lines through the box's points, widened for the rounding of the float
+// vectors (Lemma 11).
+std::int32_t CrossingBound::AlongDiagonal(bool sum, const Extents& box) {
+    Axis<double>& axis = sum ? sum_ : difference_;
+    if (!axis.built) BuildDiagonal(sum, axis);
+    const double lo =
+        sum ? double{box.minX} + double{box.minY} : double{box.minY} - double{box.maxX};
+    const double hi =
+        sum ? double{box.maxX} + double{box.maxY} : double{box.maxY} - double{box.minX};
+    const double slack = kDiagonalLineSlack * (magnitude_ + Largest(box.minX, box.maxX) +
+                                               Largest(box.minY, box.maxY)) +
+                         kDiagonalLineFloor;
+    return axis.Meeting(lo - slack, hi + slack);
+}
+
+std::int32_t CrossingBound::AlongDiagonals(const Extents& box) {
+    return std::min(AlongDiagonal(true, box), AlongDiagonal(false, box));
 }
 
 }  // namespace shapes

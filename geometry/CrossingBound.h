@@ -9,10 +9,12 @@
 
 namespace shapes {
 
-// Upper bounds on how many edges of an outline a vertical or a horizontal line meets,
-// the N of Lemma 8 (docs/intersection-argument.md, Lemma 11), in constant time per
-// query after one linear pass: each edge's x (and y) extent is counted into one of n / 8
-// buckets, and the count for a line is taken over whole buckets.
+// Upper bounds on how many edges of an outline a vertical, a horizontal or a diagonal
+// line meets, the N of Lemma 8 (docs/intersection-argument.md, Lemma 11), in constant time
+// per query after one linear pass per axis: each edge's extent along the axis is counted
+// into one of n / 8 buckets, and the count for a line is taken over whole buckets. The
+// diagonal lines, along x + y and y - x, serve outlines whose edges run diagonally, which
+// the axis lines cross many times.
 class CrossingBound {
 public:
     // Takes the closed outline through `vertices`, which must outlive the queries, and
@@ -25,25 +27,40 @@ public:
     // is at most `enough`, else the smaller of the two.
     std::int32_t AtMost(const Extents& box, std::int32_t enough);
 
+    // For every point P of `box`: at least the number of edges of P's float vector polygon
+    // (Lemma 8) that meet one of the two diagonal lines through P; the smaller count.
+    std::int32_t AlongDiagonals(const Extents& box);
+
 private:
+    // Buckets along one axis, in float for x and y and in double for the diagonals.
+    template <typename Real>
     struct Axis {
-        float origin = 0;
-        float scale = 0;
-        float last = 0;                        // the last bucket
+        bool built = false;
+        Real origin = 0;
+        Real scale = 0;
+        Real last = 0;                         // the last bucket
         std::vector<std::int32_t> startsUpTo;  // [j]: edges whose lower end's bucket is <= j
         std::vector<std::int32_t> endsBelow;   // [j]: edges whose upper end's bucket is < j
-        std::int32_t Bucket(float v) const;
-        std::int32_t Meeting(float lo, float hi) const;
+        std::int32_t Bucket(Real v) const;
+        std::int32_t Meeting(Real lo, Real hi) const;
+        // Spans [lo, hi] with one bucket per kEdgesPerBucket of the n edges.
+        void Span(double lo, double hi, std::size_t n);
+        // Counts the closed outline's edges from the buckets of its n vertices.
+        void CountEdges(const std::int32_t* bucket, std::size_t n);
     };
-    void BuildAxis(bool alongX, Axis& axis);
+    void BuildAxis(bool alongX, Axis<float>& axis);
+    void BuildDiagonal(bool sum, Axis<double>& axis);
+    std::int32_t AlongDiagonal(bool sum, const Extents& box);
 
     const std::vector<PointF>* vertices_ = nullptr;
     Extents box_;
-    bool builtX_ = false;
-    bool builtY_ = false;
+    double magnitude_ = 0;             // the largest |x| plus the largest |y| of the outline's box
+    std::vector<double> coordinates_;  // each vertex's diagonal coordinate, while one is built
     std::vector<std::int32_t> buckets_;  // each vertex's bucket, while an axis is built
-    Axis x_;
-    Axis y_;
+    Axis<float> x_;
+    Axis<float> y_;
+    Axis<double> sum_;         // along x + y
+    Axis<double> difference_;  // along y - x
 };
 
 }  // namespace shapes

@@ -18,6 +18,12 @@ namespace {
 // most n), and the bucket counts would cost more than they save.
 constexpr std::int32_t kEdgesCountedWhole = 128;
 
+// After this many vertices of one AnyVertexInside whose axis line counts did not prove,
+// the diagonal lines' counts are built and tried before the half-lines. Measured at 4,096
+// outer vertices: the two builds cost as much as 80 to 180 half-line counts (long spikes
+// turned by 0.5 to 0.785 rad), and 64 or 128 here differ by under 1% on them.
+constexpr std::int32_t kFurtherBoundsBeforeDiagonals = 64;
+
 // Lemma 12: an outer vertex at least rho from every point of a group, with rho^2 at
 // least kFarFloor and rho above the rounding distance, adds at most kFarGuardError /
 // rho^2 to the error of its two edges together beyond kRoundingPerEdge each:
@@ -195,6 +201,15 @@ std::int32_t VertexContainment::HalfLineBound(const PointF& p, std::int32_t enou
     return least;
 }
 
+std::int32_t VertexContainment::FurtherBound(const PointF& point, std::int32_t enough) {
+    if (++furtherBounds_ > kFurtherBoundsBeforeDiagonals) {
+        const std::int32_t diagonal =
+            crossings_.AlongDiagonals({point.x, point.y, point.x, point.y});
+        if (diagonal <= enough) return diagonal;
+    }
+    return HalfLineBound(point, enough);
+}
+
 bool VertexContainment::Decide(ProvenContainment proven, const PointF& point) {
     fallbacks_ += static_cast<std::int32_t>(proven == ProvenContainment::Unproven);
     return shapes::Decide(proven, point, *outer_);
@@ -224,6 +239,7 @@ bool VertexContainment::AnyVertexInside(const OutlineTree& inner,
     crossings_.Reset(outerTree.vertices, outerTree.nodes[0].box);
     provingClear_ =
         LargestProvingCrossingBound(0, static_cast<std::int32_t>(outerTree.vertices.size()), 0);
+    furtherBounds_ = 0;
     // First by runs of outer edges, which suits outlines of short edges best; where that
     // runs long (long edges whose discs hold many vertices), again by cells of outer
     // vertices (Lemma 12), whose cost does not grow with the edges' length.
@@ -437,8 +453,7 @@ bool VertexContainment::AnyLeafVertexInside(const OutlineNode& leaf, std::size_t
         ProvenContainment proven = WindingSumVerdict(winding_, outerEdges, crossingBound, measured);
         if (proven == ProvenContainment::Unproven && !countedWhole_) {
             const std::int32_t enough = LargestProvingCrossingBound(winding_, outerEdges, measured);
-            proven =
-                WindingSumVerdict(winding_, outerEdges, HalfLineBound(point, enough), measured);
+            proven = WindingSumVerdict(winding_, outerEdges, FurtherBound(point, enough), measured);
         }
         if (Decide(proven, point)) return true;
     }

@@ -57,6 +57,10 @@ private:
     bool AnyLeafVertexInside(const OutlineNode& leaf, std::size_t begin, double farError);
     void SkipVertices(const OutlineNode& node);
     bool NoEdgeNear(std::int32_t first, std::int32_t last) const;
+    // N of Lemma 8 where the axis lines' counts do not prove: from the diagonal lines once
+    // many vertices have needed it, else, or where those do not prove either, from the
+    // half-lines (Lemma 11).
+    std::int32_t FurtherBound(const PointF& point, std::int32_t enough);
     // N of Lemma 8 from the axis half-lines (Lemma 11): the first count at most `enough`,
     // or the least of the four.
     std::int32_t HalfLineBound(const PointF& point, std::int32_t enough) const;
@@ -81,6 +85,7 @@ private:
     VertexTree cells_;                  // the outer outline's vertices by position
     std::vector<std::int32_t> pieces_;  // outer nodes still near, one list per level, stacked
     CrossingBound crossings_;
+    std::int32_t furtherBounds_ = 0;  // vertices of this AnyVertexInside that needed FurtherBound
 };
 
 // The same answer with every edge of `outer` examined for every vertex, the winding

@@ -180,40 +180,90 @@ TEST(PlainEdgeReachTest, DeepInsideTheDiscTheDotProductPassesTheGuard) {
     EXPECT_GT(deep, 12000);
 }
 
-// Lemma 11: the bound is never below the number of edges a line meets, for points and
-// for boxes, on outlines with repeated vertices, vertical and horizontal edges and
-// coordinates on a coarse grid (many edges ending exactly on a bucket's edge).
+// How many edges of the float vector polygon of `point` (Lemma 5) meet the line through
+// the origin along x (0), y (1), x + y (2) or y - x (3): edges whose ends' coordinate
+// across the line is of opposite signs, or 0. The signs are exact comparisons of floats.
+std::int32_t EdgesMeetingLine(const std::vector<PointF>& outline, const PointF& point, int line) {
+    const auto side = [line](const PointF& u) {
+        const float a = line == 0 ? u.x : line == 1 ? u.y : line == 2 ? u.x : u.y;
+        const float b = line == 0 ? 0.0f : line == 1 ? 0.0f : line == 2 ? -u.y : u.x;
+        return (a > b) - (a < b);
+    };
+    std::int32_t count = 0;
+    for (std::size_t k = 0; k < outline.size(); ++k) {
+        const int from = side(Difference(outline[k], point));
+        const int to = side(Difference(outline[(k + 1) % outline.size()], point));
+        count += static_cast<std::int32_t>(from * to <= 0);
+    }
+    return count;
+}
+
+// Lemma 11: for every point of a box, some line through it meets at most the bound's count
+// of the point's float vector edges, and the count along x alone holds every edge whose x
+// extent meets the box. On outlines with repeated vertices and coordinates on a coarse
+// grid (many edges ending exactly on a bucket's edge); on the same grid turned by 45
+// degrees (edges along the diagonals, many ends on one diagonal line); and far out along
+// the diagonal x + y = 0, every vertex a whole number of pixels off it (below it in the
+// first half of the outline, above it in the second) and up to 1e7 from the origin, seen
+// from points within a few pixels of it: their float vectors round to whole pixels, so
+// that their sums x + y land on the line or past it where the exact ones do not.
 TEST(CrossingBoundTest, NeverBelowTheEdgesALineMeets) {
     Random random(99);
     CrossingBound bound;
-    for (int i = 0; i < 300; ++i) {
+    for (int i = 0; i < 800; ++i) {
+        const int kind = i % 4;  // 0 on the grid, 1 on the turned grid, 2 and 3 far out
         std::vector<PointF> outline;
         const int n = std::uniform_int_distribution<int>(3, 300)(random);
         const double grid = i % 2 == 0 ? 1 : 1.0 / 1024;
+        const auto snap = [grid](double v) { return std::round(v / grid) * grid; };
         for (int k = 0; k < n; ++k) {
-            outline.push_back(
-                {static_cast<float>(std::round(Uniform(random, -50, 50) / grid) * grid),
-                 static_cast<float>(std::round(Uniform(random, -20, 20) / grid) * grid)});
+            const double a = snap(Uniform(random, -50, 50));
+            const double b = snap(Uniform(random, -20, 20));
+            if (kind >= 2) {
+                const double off =
+                    std::round(k < n / 2 ? Uniform(random, -20, 0) : Uniform(random, 2, 20));
+                const double far = std::round(Uniform(random, 1e6, 1e7)) * (k % 2 == 0 ? 1 : -1);
+                outline.push_back({static_cast<float>(far), static_cast<float>(off - far)});
+                continue;
+            }
+            const double x = kind == 1 ? a - b : a;
+            const double y = kind == 1 ? a + b : b;
+            outline.push_back({static_cast<float>(x), static_cast<float>(y)});
         }
-        if (i % 3 == 0) outline.push_back(outline.back());
+        if (i % 5 == 0) outline.push_back(outline.back());
         Extents box = SegmentExtents(outline[0], outline[0]);
         for (const PointF& v : outline) box = ExtentsUnion(box, SegmentExtents(v, v));
         bound.Reset(outline, box);
-        for (int j = 0; j < 50; ++j) {
-            float x0 = static_cast<float>(std::round(Uniform(random, -60, 60) / grid) * grid);
-            float y0 = static_cast<float>(std::round(Uniform(random, -30, 30) / grid) * grid);
-            const float width = j % 2 == 0 ? 0.0f : static_cast<float>(Uniform(random, 0, 5));
-            const Extents box{x0, y0, x0 + width, y0 + width};
+        for (int j = 0; j < 40; ++j) {
+            PointF corner{static_cast<float>(snap(Uniform(random, -60, 60))),
+                          static_cast<float>(snap(Uniform(random, -30, 30)))};
+            if (kind >= 2) {
+                corner.y = static_cast<float>(snap(Uniform(random, -1, 3)) - corner.x);
+            } else if (j % 2 == 0) {
+                // On a vertex's own diagonal, where the rounding matters most.
+                const PointF& v = outline[static_cast<std::size_t>(j) % outline.size()];
+                const float shift = static_cast<float>(snap(Uniform(random, -30, 30)));
+                corner = {v.x + shift, j % 4 == 0 ? v.y - shift : v.y + shift};
+            }
+            const float width = j % 3 == 0 ? 0.0f : static_cast<float>(Uniform(random, 0, 5));
+            const Extents query{corner.x, corner.y, corner.x + width, corner.y + width};
             std::int32_t alongX = 0;
-            std::int32_t alongY = 0;
             for (std::size_t k = 0; k < outline.size(); ++k) {
                 const Extents e = SegmentExtents(outline[k], outline[(k + 1) % outline.size()]);
-                alongX += static_cast<std::int32_t>(e.minX <= box.maxX && e.maxX >= box.minX);
-                alongY += static_cast<std::int32_t>(e.minY <= box.maxY && e.maxY >= box.minY);
+                alongX += static_cast<std::int32_t>(e.minX <= query.maxX && e.maxX >= query.minX);
             }
             SCOPED_TRACE("outline " + std::to_string(i) + " box " + std::to_string(j));
-            ASSERT_GE(bound.AtMost(box, -1), std::min(alongX, alongY));
-            ASSERT_GE(bound.AtMost(box, n + 1), alongX);
+            ASSERT_GE(bound.AtMost(query, n + 1), alongX);
+            // Each kind of line on its own: the axis lines, then the diagonals.
+            const std::int32_t least[2] = {bound.AtMost(query, -1), bound.AlongDiagonals(query)};
+            for (const PointF& p :
+                 {PointF{query.minX, query.minY}, PointF{query.maxX, query.maxY},
+                  PointF{query.minX, query.maxY}, PointF{query.maxX, query.minY}}) {
+                for (int lines = 0; lines < 2; ++lines) {
+                    ASSERT_GE(least[lines], std::min(EdgesMeetingLine(outline, p, 2 * lines),
+                                                     EdgesMeetingLine(outline, p, 2 * lines + 1)));
+                }
+            }
         }
     }
 }
