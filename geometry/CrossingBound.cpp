@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "geometry/DiagonalExtents.h"
+
 namespace shapes {
 
 namespace {
@@ -19,12 +21,9 @@ constexpr std::size_t kEdgesPerBucket = 8;
 // of (b.x - P.x) + (b.y - P.y) wherever that exceeds 2^-24 (|b.x - P.x| + |b.y - P.y|) +
 // 2^-149 in magnitude; so an edge whose float vectors meet a diagonal line through P has an
 // end within that of the line, and widening the line's range by this share of the
-// magnitudes (four times what that needs, for the double sums besides) and this floor
-// counts it.
+// magnitudes (four times what that needs, for the double sums besides) and
+// kDiagonalSlackFloor counts it.
 constexpr double kDiagonalLineSlack = 0x1p-22;
-constexpr double kDiagonalLineFloor = 0x1p-140;
-
-double Largest(float a, float b) { return std::max(std::fabs(double{a}), std::fabs(double{b})); }
 
 }  // namespace
 
@@ -117,7 +116,7 @@ void CrossingBound::BuildDiagonal(bool sum, Axis<double>& axis) {
 void CrossingBound::Reset(const std::vector<PointF>& vertices, const Extents& box) {
     vertices_ = &vertices;
     box_ = box;
-    magnitude_ = Largest(box.minX, box.maxX) + Largest(box.minY, box.maxY);
+    magnitude_ = LargestMagnitudeSum(box);
     x_.built = false;
     y_.built = false;
     sum_.built = false;
@@ -141,9 +140,8 @@ std::int32_t CrossingBound::AlongDiagonal(bool sum, const Extents& box) {
         sum ? double{box.minX} + double{box.minY} : double{box.minY} - double{box.maxX};
     const double hi =
         sum ? double{box.maxX} + double{box.maxY} : double{box.maxY} - double{box.minX};
-    const double slack = kDiagonalLineSlack * (magnitude_ + Largest(box.minX, box.maxX) +
-                                               Largest(box.minY, box.maxY)) +
-                         kDiagonalLineFloor;
+    const double slack =
+        kDiagonalLineSlack * (magnitude_ + LargestMagnitudeSum(box)) + kDiagonalSlackFloor;
     return axis.Meeting(lo - slack, hi + slack);
 }
 

@@ -14,10 +14,10 @@ enum class ProvenContainment {
 
 // PointInShape's answer for a point that hits no border rule, from the winding number
 // of its float vector polygon, how far the float angle sum may stray from 2 pi x that
-// number, and N, which with that number bounds the partial sums (docs/intersection-
-// argument.md, Lemmas 8 to 10): `winding` must be the polygon's own. `edges` is the outline's
-// vertex count n, `measured` the sum of the errors beyond kRoundingPerEdge per edge (Lemmas 4 and
-// 12), `crossingBound` the N of Lemma 8.
+// number, and N, which bounds the partial sums together with that number (Lemmas 8 to 10
+// of docs/intersection-argument.md): `winding` must be the polygon's own. `edges` is the
+// outline's vertex count n, `measured` the sum of the errors beyond kRoundingPerEdge per
+// edge (Lemmas 4 and 12), `crossingBound` the N of Lemma 8.
 ProvenContainment WindingSumVerdict(std::int32_t winding, std::int32_t edges,
                                     std::int32_t crossingBound, double measured);
 
