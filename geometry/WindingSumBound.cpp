@@ -24,8 +24,7 @@ constexpr double kMostAdditionsShare = 0.5;
 constexpr double kOutsideLimit = 0.0999;
 constexpr double kInsideLimit = 0.1001;
 
-// Lemma 8: every partial sum of the exact angles lies within pi (N + |W| + 2); this is
-// its part beside N, in units of pi.
+// The part of Lemma 8's bound beside N, in units of pi.
 double PartialBeyondCrossings(std::int32_t winding) { return std::abs(winding) + 2.0; }
 
 // How far the float sum may lie from 2 pi x winding (Lemmas 3, 4, 8, 9), or infinity
@@ -37,8 +36,7 @@ double Spread(std::int32_t winding, std::int32_t edges, std::int32_t crossingBou
         return HUGE_VAL;
     }
     const double angleError = edges * kRoundingPerEdge + measured;
-    const double largestPartial =
-        kPi * (crossingBound + PartialBeyondCrossings(winding)) + angleError;
+    const double largestPartial = PartialSumBound(winding, crossingBound) + angleError;
     return angleError + (additions * largestPartial + edges * kSubnormalStep) / (1 - additions);
 }
 
@@ -48,6 +46,10 @@ double AllowedSpread(std::int32_t winding) {
 }
 
 }  // namespace
+
+double PartialSumBound(std::int32_t winding, std::int32_t crossingBound) {
+    return kPi * (crossingBound + PartialBeyondCrossings(winding));
+}
 
 ProvenContainment WindingSumVerdict(std::int32_t winding, std::int32_t edges,
                                     std::int32_t crossingBound, double measured) {

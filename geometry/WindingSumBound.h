@@ -21,6 +21,10 @@ enum class ProvenContainment {
 ProvenContainment WindingSumVerdict(std::int32_t winding, std::int32_t edges,
                                     std::int32_t crossingBound, double measured);
 
+// Lemma 8: every partial sum of the exact angles of a float vector polygon with winding
+// number `winding` lies within this, N = crossingBound: pi (N + |W| + 2).
+double PartialSumBound(std::int32_t winding, std::int32_t crossingBound);
+
 // The largest N of Lemma 8 with which WindingSumVerdict still proves its answer for the
 // given winding number, edge count and measured error; -1 where none does. Lets a caller
 // decide many points with one comparison each.

@@ -298,9 +298,9 @@ std::vector<PointF> WindingOutline(int turns, bool star, int n, Random& random) 
 }
 
 // Lemma 8: every partial sum of the exact angles of a point's float vector polygon lies
-// within pi (N + |W| + 2), N the edges whose extents meet the half-line from the point to
-// +x and W the winding number. Between the band's sides the partial sums climb to nearly
-// 2 pi x turns and come back to W = 0, and on the stars they climb to 2 pi W: from two turns
+// within PartialSumBound, pi (N + |W| + 2), N the edges whose extents meet the half-line
+// from the point to +x and W the winding number. Between the band's sides the partial sums climb to
+// nearly 2 pi x turns and come back to W = 0, and on the stars they climb to 2 pi W: from two turns
 // on, both reach more than half the bound, so the bound is within twice the truth.
 TEST(WindingSumBoundTest, PartialSumsStayWithinTheCrossingsBound) {
     Random random(88);
@@ -329,7 +329,7 @@ TEST(WindingSumBoundTest, PartialSumsStayWithinTheCrossingsBound) {
                                                            e.maxX >= point.x);
                 }
                 const auto winding = static_cast<std::int32_t>(std::lround(sum / (2 * kPi)));
-                const double bound = kPi * (crossings + std::abs(winding) + 2);
+                const double bound = PartialSumBound(winding, crossings);
                 SCOPED_TRACE(std::to_string(turns) + (star ? " star " : " band ") +
                              std::to_string(point.x) + ", " + std::to_string(point.y));
                 ASSERT_LE(static_cast<double>(largest), bound * (1 + 1e-12));
