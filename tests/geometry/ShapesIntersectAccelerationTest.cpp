@@ -575,20 +575,24 @@ void BuildFamilyTrees(OutlineFamily family, std::int32_t n, double angle, Family
 
 // The proof must carry the benchmark's apart families by itself: a vertex handed to
 // PointInShape costs a pass over the other outline, and a proof that always declined
-// would still give the right answers.
+// would still give the right answers. Long spikes turned off the axes run at 4,096
+// vertices too, where their axis lines meet too many edges to prove and the diagonal lines
+// (near 0.785 rad) or the half-lines take over.
 TEST(VertexContainmentTest, ApartFamiliesNeedNoPointInShape) {
     struct Case {
         OutlineFamily family;
         double angle;
+        bool full = false;  // at 4,096 vertices too
     };
     for (const Case c :
          {Case{OutlineFamily::InterlockedCombs, 0}, Case{OutlineFamily::InterlockedCombs, 0.785},
           Case{OutlineFamily::InterlockedCombs, 1.5707963267948966},
           Case{OutlineFamily::LongSpikes, 0}, Case{OutlineFamily::LongSpikes, 0.35},
-          Case{OutlineFamily::LongSpikes, 0.785}, Case{OutlineFamily::LongSpikes, 1.2},
-          Case{OutlineFamily::InterleavedSpirals, 0}, Case{OutlineFamily::RandomStarsApart, 0},
-          Case{OutlineFamily::ApartDiscs, 0.3}}) {
-        for (const std::int32_t n : {256, 1024}) {
+          Case{OutlineFamily::LongSpikes, 0.6, true}, Case{OutlineFamily::LongSpikes, 0.785, true},
+          Case{OutlineFamily::LongSpikes, 1.2}, Case{OutlineFamily::InterleavedSpirals, 0},
+          Case{OutlineFamily::RandomStarsApart, 0}, Case{OutlineFamily::ApartDiscs, 0.3}}) {
+        for (const std::int32_t n : {256, 1024, 4096}) {
+            if (n == 4096 && !c.full) continue;
             SCOPED_TRACE(std::string(OutlineFamilyName(c.family)) + " " + std::to_string(c.angle) +
                          " n " + std::to_string(n));
             FamilyTrees pair;
