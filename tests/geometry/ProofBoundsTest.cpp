@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: MIT
 // The bounds the vertex proofs rest on, each against a brute-force count or PointInShape's
 // own float values (docs/intersection-argument.md): the plain-edge disc (Lemma 2), the
-// partial sums (Lemma 8), the crossing bound (Lemma 11) and the verdict's largest proving N
-// (Lemma 10); the deep disc
-// (Lemma 2c); and the diagonal boxes and their disc reach (Lemmas 1b and 2d), against exact
-// sums.
+// partial sums (Lemma 8), the crossing bound (Lemma 11) and the verdict's largest proving
+// N (Lemma 10); the deep disc (Lemma 2c); and the diagonal boxes and their disc reach
+// (Lemmas 1b and 2d), against exact sums.
 
 #include <gtest/gtest.h>
 
@@ -180,9 +179,9 @@ TEST(PlainEdgeReachTest, DeepInsideTheDiscTheDotProductPassesTheGuard) {
     EXPECT_GT(deep, 12000);
 }
 
-// How many edges of the float vector polygon of `point` (Lemma 5) meet the line through
-// the origin along x (0), y (1), x + y (2) or y - x (3): edges whose ends' coordinate
-// across the line is of opposite signs, or 0. The signs are exact comparisons of floats.
+// How many edges of the float vector polygon of `point` (Lemma 5) meet one line through the
+// origin: x = 0 (0), y = 0 (1), x + y = 0 (2) or y - x = 0 (3). Those are the edges whose
+// ends lie on opposite sides of it, or on it; the sides are exact comparisons of floats.
 std::int32_t EdgesMeetingLine(const std::vector<PointF>& outline, const PointF& point, int line) {
     const auto side = [line](const PointF& u) {
         const float a = line == 0 ? u.x : line == 1 ? u.y : line == 2 ? u.x : u.y;
@@ -299,9 +298,10 @@ std::vector<PointF> WindingOutline(int turns, bool star, int n, Random& random) 
 
 // Lemma 8: every partial sum of the exact angles of a point's float vector polygon lies
 // within PartialSumBound, pi (N + |W| + 2), N the edges whose extents meet the half-line
-// from the point to +x and W the winding number. Between the band's sides the partial sums climb to
-// nearly 2 pi x turns and come back to W = 0, and on the stars they climb to 2 pi W: from two turns
-// on, both reach more than half the bound, so the bound is within twice the truth.
+// from the point to +x and W the winding number. Between the band's sides the partial sums
+// climb to nearly 2 pi x turns and come back to W = 0, and on the stars they climb to
+// 2 pi W: from two turns on, both reach more than half the bound, so the bound is within
+// twice the truth.
 TEST(WindingSumBoundTest, PartialSumsStayWithinTheCrossingsBound) {
     Random random(88);
     for (const bool star : {false, true}) {
