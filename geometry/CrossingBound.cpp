@@ -80,18 +80,23 @@ void CrossingBound::Axis<Real>::CountEdges(const std::int32_t* bucket, std::size
     built = true;
 }
 
-void CrossingBound::BuildAxis(bool alongX, Axis<float>& axis) {
-    const std::vector<PointF>& vertices = *vertices_;
-    const std::size_t n = vertices.size();
-    axis.Span(alongX ? box_.minX : box_.minY, alongX ? box_.maxX : box_.maxY, n);
+template <typename Real, typename Coordinate>
+void CrossingBound::CountEdgesBy(Axis<Real>& axis, const Coordinate& coordinate) {
+    const std::size_t n = vertices_->size();
     buckets_.resize(n);
     std::int32_t* bucket = buckets_.data();
-    if (alongX) {
-        for (std::size_t k = 0; k < n; ++k) bucket[k] = axis.Bucket(vertices[k].x);
-    } else {
-        for (std::size_t k = 0; k < n; ++k) bucket[k] = axis.Bucket(vertices[k].y);
-    }
+    for (std::size_t k = 0; k < n; ++k) bucket[k] = axis.Bucket(coordinate(k));
     axis.CountEdges(bucket, n);
+}
+
+void CrossingBound::BuildAxis(bool alongX, Axis<float>& axis) {
+    const PointF* vertices = vertices_->data();
+    axis.Span(alongX ? box_.minX : box_.minY, alongX ? box_.maxX : box_.maxY, vertices_->size());
+    if (alongX) {
+        CountEdgesBy(axis, [vertices](std::size_t k) { return vertices[k].x; });
+    } else {
+        CountEdgesBy(axis, [vertices](std::size_t k) { return vertices[k].y; });
+    }
 }
 
 // The buckets span the vertices' own range along the diagonal, which can be far narrower
@@ -107,16 +112,12 @@ void CrossingBound::BuildDiagonal(bool sum, Axis<double>& axis) {
     }
     const auto [lo, hi] = std::minmax_element(coordinate, coordinate + n);
     axis.Span(*lo, *hi, n);
-    buckets_.resize(n);
-    std::int32_t* bucket = buckets_.data();
-    for (std::size_t k = 0; k < n; ++k) bucket[k] = axis.Bucket(coordinate[k]);
-    axis.CountEdges(bucket, n);
+    CountEdgesBy(axis, [coordinate](std::size_t k) { return coordinate[k]; });
 }
 
 void CrossingBound::Reset(const std::vector<PointF>& vertices, const Extents& box) {
     vertices_ = &vertices;
     box_ = box;
-    magnitude_ = LargestMagnitudeSum(box);
     x_.built = false;
     y_.built = false;
     sum_.built = false;
@@ -131,22 +132,23 @@ std::int32_t CrossingBound::AtMost(const Extents& box, std::int32_t enough) {
     return std::min(alongX, y_.Meeting(box.minY, box.maxY));
 }
 
-// The diagonal lines through the box's points, widened for the rounding of the float
-// vectors (Lemma 11).
-std::int32_t CrossingBound::AlongDiagonal(bool sum, const Extents& box) {
+// The diagonal lines through the box's points, their range widened by `slack`.
+std::int32_t CrossingBound::AlongDiagonal(bool sum, const Extents& box, double slack) {
     Axis<double>& axis = sum ? sum_ : difference_;
     if (!axis.built) BuildDiagonal(sum, axis);
     const double lo =
         sum ? double{box.minX} + double{box.minY} : double{box.minY} - double{box.maxX};
     const double hi =
         sum ? double{box.maxX} + double{box.maxY} : double{box.maxY} - double{box.minX};
-    const double slack =
-        kDiagonalLineSlack * (magnitude_ + LargestMagnitudeSum(box)) + kDiagonalSlackFloor;
     return axis.Meeting(lo - slack, hi + slack);
 }
 
 std::int32_t CrossingBound::AlongDiagonals(const Extents& box) {
-    return std::min(AlongDiagonal(true, box), AlongDiagonal(false, box));
+    // Widened for the rounding of the float vectors (Lemma 11).
+    const double slack =
+        kDiagonalLineSlack * (LargestMagnitudeSum(box_) + LargestMagnitudeSum(box)) +
+        kDiagonalSlackFloor;
+    return std::min(AlongDiagonal(true, box, slack), AlongDiagonal(false, box, slack));
 }
 
 }  // namespace shapes

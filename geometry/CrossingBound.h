@@ -48,14 +48,16 @@ private:
         // Counts the closed outline's edges from the buckets of its n vertices.
         void CountEdges(const std::int32_t* bucket, std::size_t n);
     };
+    // Buckets vertex k by coordinate(k) and counts the edges into `axis`.
+    template <typename Real, typename Coordinate>
+    void CountEdgesBy(Axis<Real>& axis, const Coordinate& coordinate);
     void BuildAxis(bool alongX, Axis<float>& axis);
     void BuildDiagonal(bool sum, Axis<double>& axis);
-    std::int32_t AlongDiagonal(bool sum, const Extents& box);
+    std::int32_t AlongDiagonal(bool sum, const Extents& box, double slack);
 
     const std::vector<PointF>* vertices_ = nullptr;
     Extents box_;
-    double magnitude_ = 0;             // the largest |x| plus the largest |y| of the outline's box
-    std::vector<double> coordinates_;  // each vertex's diagonal coordinate, while one is built
+    std::vector<double> coordinates_;    // each vertex's diagonal coordinate, while one is built
     std::vector<std::int32_t> buckets_;  // each vertex's bucket, while an axis is built
     Axis<float> x_;
     Axis<float> y_;
