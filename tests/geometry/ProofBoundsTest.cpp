@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 // The bounds the vertex proofs rest on, each against a brute-force count or PointInShape's
 // own float values (docs/intersection-argument.md): the plain-edge disc (Lemma 2), the
-// partial sums (Lemma 8), the crossing bound (Lemma 11) and the verdict's largest proving
-// N (Lemma 10); the deep disc (Lemma 2c); and the diagonal boxes and their disc reach
-// (Lemmas 1b and 2d), against exact sums.
+// measured error (Lemma 4), the partial sums (Lemma 8), the crossing bound (Lemma 11) and the
+// verdict's largest proving N (Lemma 10); the deep disc (Lemma 2c); and the diagonal boxes and
+// their disc reach (Lemmas 1b and 2d), against exact sums.
 
 #include <gtest/gtest.h>
 
@@ -19,6 +19,7 @@
 #include "geometry/NearEdgeRule.h"
 #include "geometry/OutlineTree.h"
 #include "geometry/PlainEdgeReach.h"
+#include "geometry/PointInShape.h"
 #include "geometry/WindingSumBound.h"
 #include "tests/geometry/GeometryTestSupport.h"
 
@@ -340,6 +341,48 @@ TEST(WindingSumBoundTest, PartialSumsStayWithinTheCrossingsBound) {
             }
         }
     }
+}
+
+// Lemma 4: the error MeasureSpecialEdge adds for an edge MayNeedMore flags is never below
+// the real one, |SignedAngle(c~, d~) - the exact angle|, and under the guard it exceeds it
+// by at most the constants' offset and slack. The vectors stand at right angles up to a
+// float dot of +-0.0012 (the guard's edge and both sides of it), 1e-3 to 1e4 long, and from
+// nearly parallel (where d / c is large) to 100 times longer one than the other.
+TEST(NearEdgeRuleTest, MeasuredErrorIsNeverBelowTheRealOne) {
+    Random random(4);
+    int guarded = 0;
+    for (int j = 0; j < 200000; ++j) {
+        // Built in float arithmetic throughout: GCC 12 at -O2 may read a double that it
+        // rounded to a float member in place of that member.
+        const auto length = static_cast<float>(std::pow(10.0, Uniform(random, -3, 4)));
+        const auto direction = static_cast<float>(Uniform(random, -kPi, kPi));
+        const PointF u{length * std::cos(direction), length * std::sin(direction)};
+        const auto side =
+            static_cast<float>(std::pow(10.0, Uniform(random, -6, 2)) * (j % 2 == 0 ? 1 : -1));
+        const auto along = static_cast<float>(Uniform(random, -0.0012, 0.0012)) / (length * length);
+        const float dotOnly = j % 7 == 0 ? 0.0f : along;  // some at right angles to the float
+        const PointF v{-side * u.y + dotOnly * u.x, side * u.x + dotOnly * u.y};
+        const double cross = ExactCross(u, v);
+        const double dot = ExactDot(u, v);
+        if (!MayNeedMore(cross, dot)) continue;
+        double measured = 0;
+        if (!MeasureSpecialEdge(cross, dot, measured)) continue;  // a border hit
+        const long double exactCross =
+            static_cast<long double>(u.x) * v.y - static_cast<long double>(u.y) * v.x;
+        const long double exactDot =
+            static_cast<long double>(u.x) * v.x + static_cast<long double>(u.y) * v.y;
+        const long double real =
+            std::fabs(static_cast<long double>(SignedAngle(CrossProduct(u, v), DotProduct(u, v))) -
+                      std::atan2(exactCross, exactDot));
+        SCOPED_TRACE(std::to_string(u.x) + ", " + std::to_string(u.y) + " to " +
+                     std::to_string(v.x) + ", " + std::to_string(v.y));
+        ASSERT_GE(static_cast<long double>(measured), real);
+        if (std::fabs(DotProduct(u, v)) <= 0.001f && std::fabs(dot) < 1e-4 * std::fabs(cross)) {
+            ++guarded;
+            EXPECT_LE(static_cast<long double>(measured), real + 1e-10L);
+        }
+    }
+    EXPECT_GT(guarded, 10000);
 }
 
 // Lemma 10: LargestProvingCrossingBound is exactly where WindingSumVerdict stops proving.

@@ -28,6 +28,8 @@ using namespace shapes;
 
 namespace {
 
+constexpr double kPi = 3.141592653589793;
+
 using Random = std::mt19937;
 
 float Snap(double v, double grid) { return static_cast<float>(std::round(v / grid) * grid); }
@@ -178,6 +180,30 @@ ShapePair AnyTurnedFamilyPair(Random& r, int fewest, int most) {
     const double angle = Uniform(r, 0, 6.283185307179586);
     auto [a, b] = MakeOutlinePair(family, n, angle, static_cast<std::uint32_t>(r()));
     return {std::move(a), std::move(b)};
+}
+
+// An outline of `diameters` near-diameters of a circle of `radius` (its vertices the ends,
+// in pairs) and one whose vertices alternate between the gaps of those ends on one half of
+// the circle and points outside it, closing round the other half far out. Each vertex on
+// the circle lies on, or within rounding of, the circle over each diameter, where
+// SignedAngle's guard takes hold of every one of them at once.
+ShapePair FanOfDiameters(Random& r, int diameters, double radius) {
+    const double turn = Uniform(r, 0, 2 * kPi);
+    const auto at = [&](double angle, double distance) {
+        return PointF{static_cast<float>(distance * std::cos(angle + turn)),
+                      static_cast<float>(distance * std::sin(angle + turn))};
+    };
+    std::vector<PointF> fan;
+    std::vector<PointF> around;
+    for (int j = 0; j < diameters; ++j) {
+        const double angle = kPi * (j + 0.25) / diameters;
+        fan.push_back(at(angle, radius));
+        fan.push_back(at(angle + kPi, radius));
+        around.push_back(at(kPi + kPi * (j + 0.75) / diameters, radius));
+        around.push_back(at(kPi + kPi * (j + 1.25) / diameters, 1.5 * radius));
+    }
+    for (int j = 0; j <= 16; ++j) around.push_back(at(2 * kPi - kPi * j / 16, 2 * radius));
+    return {ShapeFromVertices(std::move(fan)), ShapeFromVertices(std::move(around))};
 }
 
 // One family of inputs: `make` builds a pair from a seeded generator.
@@ -356,6 +382,14 @@ std::vector<Family> Families() {
          [](Random& r) {
              // Among the points pushed against: points far along a long diagonal edge.
              return PushedAgainstTheOther(r, TurnedLongSpikes(r, 32));
+         }},
+        {"FansOfDiameters", 200, true,
+         [](Random& r) {
+             // From circles small enough that the guard's errors of all the diameters add
+             // up to an inside, to large ones where they stay far below it.
+             const double radii[] = {0.5, 2, 10, 100};
+             return FanOfDiameters(r, Count(r, 2, 40),
+                                   radii[Count(r, 0, 3)] * Uniform(r, 0.9, 1.1));
          }},
         {"CollinearAndRepeatedVertices", 2000, true,
          [](Random& r) {
