@@ -81,8 +81,9 @@ struct EdgeDiscs {
 
 // The runs of outer edges may look at this many edges per inner vertex examined, and
 // this many vertices' worth to start with, before the walk starts again by cells of outer
-// vertices. Measured: outlines of short edges look at up to 26 per vertex on average
-// (combs, 4,096 vertices), combs with teeth 64 pitches long and turned at about 200.
+// vertices; the cells start with as many vertices' worth of the runs' own rate. Measured:
+// outlines of short edges look at up to 26 per vertex on average (combs, 4,096 vertices),
+// combs with teeth 64 pitches long and turned at about 200.
 constexpr std::int64_t kRunEdgesPerVertex = 48;
 constexpr std::int64_t kRunWarmUpVertices = 32;
 
@@ -240,23 +241,37 @@ bool VertexContainment::AnyVertexInside(const OutlineTree& inner,
     provingClear_ =
         LargestProvingCrossingBound(0, static_cast<std::int32_t>(outerTree.vertices.size()), 0);
     furtherBounds_ = 0;
+    constexpr double kUnlimited = HUGE_VAL;
+    if (pieces == OuterPieces::Cells) {
+        BuildVertexTree(outerTree, cells_);
+        return Walk(true, kUnlimited);
+    }
     // First by runs of outer edges, which suits outlines of short edges best; where that
     // runs long (long edges whose discs hold many vertices), again by cells of outer
-    // vertices (Lemma 12), whose cost does not grow with the edges' length.
-    if (pieces == OuterPieces::RunsUntilLong) {
-        const bool found = Walk(false);
-        if (edgesLooked_ <= edgeBudget_) return found;
-    }
+    // vertices (Lemma 12), whose cost does not grow with the edges' length, for as long as
+    // they look at no more outer edges per vertex than the runs did. Where they look at
+    // more (many outer vertices within a unit or so of each inner one, too near to be
+    // charged: outlines shrunk to teeth a tenth of a pixel apart), by runs to the end.
+    bool found = Walk(false, kRunEdgesPerVertex);
+    if (!(edgesLooked_ > edgeBudget_)) return found;
+    const double runsPerVertex = static_cast<double>(edgesLooked_) /
+                                 static_cast<double>(std::max<std::int64_t>(examined_, 1));
     BuildVertexTree(outerTree, cells_);
-    return Walk(true);
+    found = Walk(true, runsPerVertex);
+    if (!(edgesLooked_ > edgeBudget_)) return found;
+    return Walk(false, kUnlimited);
 }
 
-// One walk from the roots, by cells of outer vertices or by runs of outer edges; the
-// walk by runs stops, with edgesLooked_ past edgeBudget_, once it looks at too many.
-bool VertexContainment::Walk(bool byCells) {
+// One walk from the roots, by cells of outer vertices or by runs of outer edges; it
+// stops, with edgesLooked_ past edgeBudget_, once it has looked at more than
+// `edgesPerVertex` outer edges per inner vertex examined, kRunWarmUpVertices' worth to
+// start with.
+bool VertexContainment::Walk(bool byCells, double edgesPerVertex) {
     byCells_ = byCells;
     edgesLooked_ = 0;
-    edgeBudget_ = kRunEdgesPerVertex * kRunWarmUpVertices;
+    examined_ = 0;
+    edgesPerVertex_ = edgesPerVertex;
+    edgeBudget_ = edgesPerVertex * kRunWarmUpVertices;
     windingKnown_ = false;
     pieces_.clear();
     pieces_.push_back(0);
@@ -366,6 +381,7 @@ bool VertexContainment::Examine(const VertexCell& leaf, std::int32_t index, cons
                    roundingDistance_, far)) {
         return true;
     }
+    edgesLooked_ += 2 * leaf.count;  // the two edges at each vertex, as the walk's cost
     const EdgeDiscs discs(*outerTree_);
     for (std::int32_t i = leaf.first; i < leaf.first + leaf.count; ++i) {
         const std::int32_t k = cells_.order[static_cast<std::size_t>(i)];
@@ -433,11 +449,12 @@ bool VertexContainment::AnyLeafVertexInside(const OutlineNode& leaf, std::size_t
         }
         double far = farError;
         double measured = 0;
-        edgeBudget_ += kRunEdgesPerVertex;
+        edgeBudget_ += edgesPerVertex_;
+        ++examined_;
         const bool clear = byCells_ ? PiecesSeenFrom<true>(begin, point, far, measured)
                                     : PiecesSeenFrom<false>(begin, point, far, measured);
-        if (!byCells_ && edgesLooked_ > edgeBudget_) return true;  // AnyVertexInside sees why
-        if (!clear) return true;                                   // on the border
+        if (edgesLooked_ > edgeBudget_) return true;  // AnyVertexInside sees why
+        if (!clear) return true;                      // on the border
         if (winding_ != provingWinding) {
             provingWinding = winding_;
             proving = LargestProvingCrossingBound(winding_, outerEdges, farError);

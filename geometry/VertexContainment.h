@@ -44,7 +44,7 @@ public:
 
 private:
     bool Decide(ProvenContainment proven, const PointF& point);
-    bool Walk(bool byCells);
+    bool Walk(bool byCells, double edgesPerVertex);
     template <bool kDiagonals>
     bool Descend(std::int32_t innerNode, std::size_t begin, std::size_t end, double farError);
     template <bool kDiagonals>
@@ -81,7 +81,9 @@ private:
     std::int32_t provingClear_ = 0;     // the N that proves winding number 0 with no error measured
     bool byCells_ = false;              // the walk's pieces are cells_, else runs of outerTree_
     std::int64_t edgesLooked_ = 0;      // outer edges looked at in this walk
-    std::int64_t edgeBudget_ = 0;       // past it, the walk by runs stops (not by cells)
+    std::int64_t examined_ = 0;         // inner vertices whose outer pieces were looked at
+    double edgesPerVertex_ = 0;         // the walk's allowance per vertex examined ...
+    double edgeBudget_ = 0;             // ... and in all so far: past it, the walk stops
     VertexTree cells_;                  // the outer outline's vertices by position
     std::vector<std::int32_t> pieces_;  // outer nodes still near, one list per level, stacked
     CrossingBound crossings_;

@@ -378,6 +378,14 @@ std::vector<Family> Families() {
              // for 1,000 pixels.
              return TurnedLongSpikes(r, 64);
          }},
+        {"LongSpikesShrunk", 24, false,
+         [](Random& r) {
+             // Their teeth a tenth of a pixel apart or less, where the vertex tests end by
+             // runs of outer edges after trying cells of outer vertices.
+             ShapePair pair = TurnedLongSpikes(r, 96);
+             const float factor = Count(r, 0, 1) ? 0x1p-6f : 0x1p-7f;
+             return ShapePair{Scaled(std::move(pair.a), factor), Scaled(std::move(pair.b), factor)};
+         }},
         {"LongSpikesWithAVertexPushedAgainstTheOther", 300, true,
          [](Random& r) {
              // Among the points pushed against: points far along a long diagonal edge.
@@ -601,8 +609,13 @@ struct FamilyTrees {
     OutlineTree treeB;
 };
 
-void BuildFamilyTrees(OutlineFamily family, std::int32_t n, double angle, FamilyTrees& pair) {
+void BuildFamilyTrees(OutlineFamily family, std::int32_t n, double angle, FamilyTrees& pair,
+                      float scale = 1) {
     std::tie(pair.a, pair.b) = MakeOutlinePair(family, n, angle, 7u);
+    if (scale != 1) {
+        pair.a = Scaled(std::move(pair.a), scale);
+        pair.b = Scaled(std::move(pair.b), scale);
+    }
     ASSERT_TRUE(BuildOutlineTree(pair.a, pair.treeA));
     ASSERT_TRUE(BuildOutlineTree(pair.b, pair.treeB));
 }
@@ -611,32 +624,39 @@ void BuildFamilyTrees(OutlineFamily family, std::int32_t n, double angle, Family
 // PointInShape costs a pass over the other outline, and a proof that always declined
 // would still give the right answers. Long spikes turned off the axes run at 4,096
 // vertices too, where their axis lines meet too many edges to prove and the diagonal lines
-// (near 0.785 rad) or the half-lines take over.
+// (near 0.785 rad) or the half-lines take over. Shrunk 64-fold, their teeth a tenth of a
+// pixel apart, the cells of outer vertices near each inner one are too many to charge, and
+// the walk goes back to the runs of outer edges.
 TEST(VertexContainmentTest, ApartFamiliesNeedNoPointInShape) {
     struct Case {
         OutlineFamily family;
         double angle;
         bool full = false;  // at 4,096 vertices too
+        float scale = 1;
     };
     for (const Case c :
          {Case{OutlineFamily::InterlockedCombs, 0}, Case{OutlineFamily::InterlockedCombs, 0.785},
           Case{OutlineFamily::InterlockedCombs, 1.5707963267948966},
           Case{OutlineFamily::LongSpikes, 0}, Case{OutlineFamily::LongSpikes, 0.35},
           Case{OutlineFamily::LongSpikes, 0.6, true}, Case{OutlineFamily::LongSpikes, 0.785, true},
-          Case{OutlineFamily::LongSpikes, 1.2}, Case{OutlineFamily::InterleavedSpirals, 0},
-          Case{OutlineFamily::RandomStarsApart, 0}, Case{OutlineFamily::ApartDiscs, 0.3}}) {
+          Case{OutlineFamily::LongSpikes, 1.2}, Case{OutlineFamily::LongSpikes, 0, false, 0x1p-6f},
+          Case{OutlineFamily::LongSpikes, 0.785, false, 0x1p-6f},
+          Case{OutlineFamily::InterleavedSpirals, 0}, Case{OutlineFamily::RandomStarsApart, 0},
+          Case{OutlineFamily::ApartDiscs, 0.3}}) {
         for (const std::int32_t n : {256, 1024, 4096}) {
             if (n == 4096 && !c.full) continue;
             SCOPED_TRACE(std::string(OutlineFamilyName(c.family)) + " " + std::to_string(c.angle) +
-                         " n " + std::to_string(n));
+                         " n " + std::to_string(n) + " scale " + std::to_string(c.scale));
             FamilyTrees pair;
-            ASSERT_NO_FATAL_FAILURE(BuildFamilyTrees(c.family, n, c.angle, pair));
+            ASSERT_NO_FATAL_FAILURE(BuildFamilyTrees(c.family, n, c.angle, pair, c.scale));
             auto& [a, b, treeA, treeB] = pair;
             NearEdges near;
             ASSERT_FALSE(SearchEdgePairs(treeA, treeB, near, PairSearch::Complete));
             // Turned long spikes hold many vertices in their edges' discs: only they leave
-            // the runs of outer edges for the cells of outer vertices.
-            const bool cells = c.family == OutlineFamily::LongSpikes && c.angle != 0;
+            // the runs of outer edges for the cells of outer vertices, and shrunk, they
+            // leave those again.
+            const bool cells =
+                c.family == OutlineFamily::LongSpikes && c.angle != 0 && c.scale == 1;
             VertexContainment containment;
             for (const OuterPieces pieces : {OuterPieces::RunsUntilLong, OuterPieces::Cells}) {
                 EXPECT_FALSE(containment.AnyVertexInside(treeA, near.a, b, treeB, pieces));
