@@ -129,6 +129,22 @@ def star(n, cx, cy, lo, towards, cone, rng):
     return v
 
 
+def fan_of_diameters(diameters, radius):
+    """Near-diameters of a circle, and an outline whose vertices alternate between the gaps
+    of their ends on one half of the circle and points outside it: each of those vertices
+    lies under SignedAngle's guard of every diameter."""
+    def at(angle, distance):
+        return (distance * math.cos(angle), distance * math.sin(angle))
+    fan, around = [], []
+    for j in range(diameters):
+        angle = math.pi * (j + 0.25) / diameters
+        fan += [at(angle, radius), at(angle + math.pi, radius)]
+        around += [at(math.pi + math.pi * (j + 0.75) / diameters, radius),
+                   at(math.pi + math.pi * (j + 1.25) / diameters, 1.5 * radius)]
+    around += [at(2 * math.pi - math.pi * j / 16, 2 * radius) for j in range(17)]
+    return [fan, around]
+
+
 def family_seed(outlines, scale=1.0):
     a, b = ([(x * scale, y * scale) for x, y in o] for o in outlines)
     return kernel_seed((a,), (b,), probe=a[0])
@@ -150,6 +166,9 @@ FAMILIES = {
                                                    comb(4, False, RNG, 1024)], 0.35)),
     "long-spikes-turned-0.785": family_seed(turned([comb(5, True, RNG, 1024),
                                                     comb(5, False, RNG, 1024)], 0.785)),
+    "fan-of-diameters": family_seed(fan_of_diameters(12, 2)),
+    "long-spikes-shrunk": family_seed(turned([comb(6, True, RNG, 1024),
+                                              comb(6, False, RNG, 1024)], 0.785), 2 ** -6),
 }
 
 SQUARE = [(10, 10), (100, 10), (100, 100), (10, 100)]
