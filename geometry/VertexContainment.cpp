@@ -253,12 +253,12 @@ bool VertexContainment::AnyVertexInside(const OutlineTree& inner,
     // more (many outer vertices within a unit or so of each inner one, too near to be
     // charged: outlines shrunk to teeth a tenth of a pixel apart), by runs to the end.
     bool found = Walk(false, kRunEdgesPerVertex);
-    if (!(edgesLooked_ > edgeBudget_)) return found;
+    if (!stopped_) return found;
     const double runsPerVertex = static_cast<double>(edgesLooked_) /
                                  static_cast<double>(std::max<std::int64_t>(examined_, 1));
     BuildVertexTree(outerTree, cells_);
     found = Walk(true, runsPerVertex);
-    if (!(edgesLooked_ > edgeBudget_)) return found;
+    if (!stopped_) return found;
     return Walk(false, kUnlimited);
 }
 
@@ -268,6 +268,7 @@ bool VertexContainment::AnyVertexInside(const OutlineTree& inner,
 // start with.
 bool VertexContainment::Walk(bool byCells, double edgesPerVertex) {
     byCells_ = byCells;
+    stopped_ = false;
     edgesLooked_ = 0;
     examined_ = 0;
     edgesPerVertex_ = edgesPerVertex;
@@ -395,6 +396,15 @@ bool VertexContainment::Examine(const VertexCell& leaf, std::int32_t index, cons
     return true;
 }
 
+// Whether the cells, at their rate so far, would cost more to finish than the runs, at
+// the rate edgesPerVertex_ they had, would cost from the start: late in the walk the cells
+// go on even where each vertex costs them more.
+bool VertexContainment::CellsCostMoreToFinish() const {
+    const auto all = static_cast<double>(inner_->vertices.size());
+    const auto done = static_cast<double>(examined_);
+    return static_cast<double>(edgesLooked_) * (all - done) > edgesPerVertex_ * all * done;
+}
+
 // Lemma 7 across vertices that need no test: the winding number stays known only
 // while none of the edges passed is near the outer outline.
 void VertexContainment::SkipVertices(const OutlineNode& node) {
@@ -453,8 +463,11 @@ bool VertexContainment::AnyLeafVertexInside(const OutlineNode& leaf, std::size_t
         ++examined_;
         const bool clear = byCells_ ? PiecesSeenFrom<true>(begin, point, far, measured)
                                     : PiecesSeenFrom<false>(begin, point, far, measured);
-        if (edgesLooked_ > edgeBudget_) return true;  // AnyVertexInside sees why
-        if (!clear) return true;                      // on the border
+        if (edgesLooked_ > edgeBudget_ && (!byCells_ || CellsCostMoreToFinish())) {
+            stopped_ = true;
+            return true;  // AnyVertexInside sees why
+        }
+        if (!clear) return true;  // on the border
         if (winding_ != provingWinding) {
             provingWinding = winding_;
             proving = LargestProvingCrossingBound(winding_, outerEdges, farError);

@@ -45,6 +45,7 @@ public:
 private:
     bool Decide(ProvenContainment proven, const PointF& point);
     bool Walk(bool byCells, double edgesPerVertex);
+    bool CellsCostMoreToFinish() const;
     template <bool kDiagonals>
     bool Descend(std::int32_t innerNode, std::size_t begin, std::size_t end, double farError);
     template <bool kDiagonals>
@@ -80,6 +81,7 @@ private:
     std::int32_t fallbacks_ = 0;
     std::int32_t provingClear_ = 0;     // the N that proves winding number 0 with no error measured
     bool byCells_ = false;              // the walk's pieces are cells_, else runs of outerTree_
+    bool stopped_ = false;              // the last walk stopped past its allowance
     std::int64_t edgesLooked_ = 0;      // outer edges looked at in this walk
     std::int64_t examined_ = 0;         // inner vertices whose outer pieces were looked at
     double edgesPerVertex_ = 0;         // the walk's allowance per vertex examined ...

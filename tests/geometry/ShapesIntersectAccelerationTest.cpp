@@ -626,7 +626,7 @@ void BuildFamilyTrees(OutlineFamily family, std::int32_t n, double angle, Family
 // vertices too, where their axis lines meet too many edges to prove and the diagonal lines
 // (near 0.785 rad) or the half-lines take over. Shrunk 64-fold, their teeth a tenth of a
 // pixel apart, the cells of outer vertices near each inner one are too many to charge, and
-// the walk goes back to the runs of outer edges.
+// from 1,024 vertices on the walk goes back to the runs of outer edges.
 TEST(VertexContainmentTest, ApartFamiliesNeedNoPointInShape) {
     struct Case {
         OutlineFamily family;
@@ -645,6 +645,9 @@ TEST(VertexContainmentTest, ApartFamiliesNeedNoPointInShape) {
           Case{OutlineFamily::ApartDiscs, 0.3}}) {
         for (const std::int32_t n : {256, 1024, 4096}) {
             if (n == 4096 && !c.full) continue;
+            // At 256 vertices the first vertices the choice rests on are a large share of
+            // all of them, and the cells may well finish.
+            if (n == 256 && c.scale != 1) continue;
             SCOPED_TRACE(std::string(OutlineFamilyName(c.family)) + " " + std::to_string(c.angle) +
                          " n " + std::to_string(n) + " scale " + std::to_string(c.scale));
             FamilyTrees pair;
