@@ -249,9 +249,10 @@ bool VertexContainment::AnyVertexInside(const OutlineTree& inner,
     // First by runs of outer edges, which suits outlines of short edges best; where that
     // runs long (long edges whose discs hold many vertices), again by cells of outer
     // vertices (Lemma 12), whose cost does not grow with the edges' length, for as long as
-    // they look at no more outer edges per vertex than the runs did. Where they look at
-    // more (many outer vertices within a unit or so of each inner one, too near to be
-    // charged: outlines shrunk to teeth a tenth of a pixel apart), by runs to the end.
+    // they look at no more outer edges per vertex than the runs did or would cost less to
+    // finish. Where they would not (many outer vertices within a unit or so of each inner
+    // one, too near to be charged: outlines shrunk to teeth a tenth of a pixel apart), by
+    // runs to the end.
     bool found = Walk(false, kRunEdgesPerVertex);
     if (!stopped_) return found;
     const double runsPerVertex = static_cast<double>(edgesLooked_) /
@@ -263,9 +264,9 @@ bool VertexContainment::AnyVertexInside(const OutlineTree& inner,
 }
 
 // One walk from the roots, by cells of outer vertices or by runs of outer edges; it
-// stops, with edgesLooked_ past edgeBudget_, once it has looked at more than
-// `edgesPerVertex` outer edges per inner vertex examined, kRunWarmUpVertices' worth to
-// start with.
+// stops, with stopped_ set, once it has looked at more than `edgesPerVertex` outer edges
+// per inner vertex examined, kRunWarmUpVertices' worth to start with, and, by cells, would
+// also cost more to finish (CellsCostMoreToFinish).
 bool VertexContainment::Walk(bool byCells, double edgesPerVertex) {
     byCells_ = byCells;
     stopped_ = false;
@@ -463,9 +464,11 @@ bool VertexContainment::AnyLeafVertexInside(const OutlineNode& leaf, std::size_t
         ++examined_;
         const bool clear = byCells_ ? PiecesSeenFrom<true>(begin, point, far, measured)
                                     : PiecesSeenFrom<false>(begin, point, far, measured);
-        if (edgesLooked_ > edgeBudget_ && (!byCells_ || CellsCostMoreToFinish())) {
-            stopped_ = true;
-            return true;  // AnyVertexInside sees why
+        if (edgesLooked_ > edgeBudget_) [[unlikely]] {
+            if (!byCells_ || CellsCostMoreToFinish()) {
+                stopped_ = true;
+                return true;  // AnyVertexInside sees why
+            }
         }
         if (!clear) return true;  // on the border
         if (winding_ != provingWinding) {
