@@ -6,8 +6,6 @@
 namespace shapes {
 
 namespace {
-// SignedAngle's guard, as it reads a float dot product.
-constexpr double kGuardDot = 0.001;
 // Lemma 4: up to this |d| / |c|, an edge under the guard is measured by the ratio itself,
 // which exceeds the arc tangent by at most ratio^3 / 3 (under 4e-11 here); past it, by
 // atan2.
@@ -24,7 +22,7 @@ bool MeasureSpecialEdge(double cross, double dot, double& measured) {
     }
     // Under the guard SignedAngle answers +-pi / 2 by the sign of the float cross, which
     // is that of the exact one, and the exact angle is +-pi / 2 - atan(d / c).
-    if (std::fabs(double{floatDot}) <= kGuardDot && floatCross != 0.0f) {
+    if (std::fabs(double{floatDot}) <= kSignedAngleGuard && floatCross != 0.0f) {
         const double ratio = std::fabs(dot) / std::fabs(cross);
         if (ratio <= kGuardRatioByDivision) {
             measured += ratio + kGuardAngleOffset + kMeasuredAngleSlack;

@@ -13,7 +13,7 @@ constexpr double kTwoPi = 6.283185307;
 double SignedAngle(double a, double b) {
     // Near-zero cosine: the direction is taken as straight up or down, avoiding the
     // division by a tiny b.
-    if (std::fabs(b) <= 0.001) {
+    if (std::fabs(b) <= kSignedAngleGuard) {
         if (a > 0) return kPi / 2;
         if (a < 0) return -kPi / 2;
         return 0.0;

@@ -13,6 +13,10 @@ namespace shapes {
 // of a alone, or 0 when a is 0. Computed in double; nothing is rounded to float.
 double SignedAngle(double a, double b);
 
+// SignedAngle's guard: where |b| is at most this, it takes the direction as straight up or
+// down.
+inline constexpr double kSignedAngleGuard = 0.001;
+
 // True when `point` lies inside `shape` or on its border (closed test: a point on an
 // edge or a vertex is inside). Inside means a nonzero winding number, found as a float
 // sum of the signed angles the edges subtend at the point: |sum| > 0.1 is inside.

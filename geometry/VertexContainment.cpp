@@ -2,6 +2,7 @@
 #include "geometry/VertexContainment.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "geometry/DiagonalExtents.h"
 #include "geometry/EdgePairSearch.h"
@@ -255,8 +256,7 @@ bool VertexContainment::AnyVertexInside(const OutlineTree& inner,
     // runs to the end.
     bool found = Walk(false, kRunEdgesPerVertex);
     if (!stopped_) return found;
-    const double runsPerVertex = static_cast<double>(edgesLooked_) /
-                                 static_cast<double>(std::max<std::int64_t>(examined_, 1));
+    const double runsPerVertex = static_cast<double>(edgesLooked_) / Examined();
     BuildVertexTree(outerTree, cells_);
     found = Walk(true, runsPerVertex);
     if (!stopped_) return found;
@@ -271,7 +271,6 @@ bool VertexContainment::Walk(bool byCells, double edgesPerVertex) {
     byCells_ = byCells;
     stopped_ = false;
     edgesLooked_ = 0;
-    examined_ = 0;
     edgesPerVertex_ = edgesPerVertex;
     edgeBudget_ = edgesPerVertex * kRunWarmUpVertices;
     windingKnown_ = false;
@@ -402,8 +401,15 @@ bool VertexContainment::Examine(const VertexCell& leaf, std::int32_t index, cons
 // go on even where each vertex costs them more.
 bool VertexContainment::CellsCostMoreToFinish() const {
     const auto all = static_cast<double>(inner_->vertices.size());
-    const auto done = static_cast<double>(examined_);
+    const double done = Examined();
     return static_cast<double>(edgesLooked_) * (all - done) > edgesPerVertex_ * all * done;
+}
+
+// The inner vertices a walk with a finite allowance has examined, at least 1: edgeBudget_
+// has grown by edgesPerVertex_ for each, from kRunWarmUpVertices' worth.
+double VertexContainment::Examined() const {
+    const double added = std::round(edgeBudget_ / edgesPerVertex_) - kRunWarmUpVertices;
+    return std::max(added, 1.0);
 }
 
 // Lemma 7 across vertices that need no test: the winding number stays known only
@@ -461,7 +467,6 @@ bool VertexContainment::AnyLeafVertexInside(const OutlineNode& leaf, std::size_t
         double far = farError;
         double measured = 0;
         edgeBudget_ += edgesPerVertex_;
-        ++examined_;
         const bool clear = byCells_ ? PiecesSeenFrom<true>(begin, point, far, measured)
                                     : PiecesSeenFrom<false>(begin, point, far, measured);
         if (edgesLooked_ > edgeBudget_) [[unlikely]] {

@@ -46,6 +46,7 @@ private:
     bool Decide(ProvenContainment proven, const PointF& point);
     bool Walk(bool byCells, double edgesPerVertex);
     bool CellsCostMoreToFinish() const;
+    double Examined() const;
     template <bool kDiagonals>
     bool Descend(std::int32_t innerNode, std::size_t begin, std::size_t end, double farError);
     template <bool kDiagonals>
@@ -83,7 +84,6 @@ private:
     bool byCells_ = false;              // the walk's pieces are cells_, else runs of outerTree_
     bool stopped_ = false;              // the last walk stopped past its allowance
     std::int64_t edgesLooked_ = 0;      // outer edges looked at in this walk
-    std::int64_t examined_ = 0;         // inner vertices whose outer pieces were looked at
     double edgesPerVertex_ = 0;         // the walk's allowance per vertex examined ...
     double edgeBudget_ = 0;             // ... and in all so far: past it, the walk stops
     VertexTree cells_;                  // the outer outline's vertices by position
