@@ -30,6 +30,9 @@ const std::vector<Situation>& Situations() {
         Turned(OutlineFamily::LongSpikes, 1.2),
         Turned(OutlineFamily::ApartDiscs, 0),
         Turned(OutlineFamily::InterleavedSpirals, 0),
+        // Of seven angles from 0.1 to 1.4 rad, the one at which the spirals fared worst
+        // against the fastest peer (at 1,024 vertices, measured).
+        Turned(OutlineFamily::InterleavedSpirals, 0.1),
         Turned(OutlineFamily::RandomStarsApart, 0),
         Turned(OutlineFamily::RandomStarsCrossing, 0),
     };

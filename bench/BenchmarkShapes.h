@@ -18,7 +18,8 @@ struct Situation {
 };
 
 // Every situation of the benchmark: the four plain families, the combs turned by five
-// angles, the long spikes by four, the spirals and the two kinds of random stars.
+// angles, the long spikes by four, the spirals as they are and turned by 0.1 rad, and the
+// two kinds of random stars.
 const std::vector<Situation>& Situations();
 
 // Vertex counts per shape.
