@@ -18,11 +18,11 @@ namespace {
 constexpr std::size_t kEdgesPerBucket = 8;
 
 // Lemma 11: a float vector of P's polygon, u = fl32(fl64(b - P)), has u.x + u.y of the sign
-// of (b.x - P.x) + (b.y - P.y) wherever that exceeds 2^-24 (|b.x - P.x| + |b.y - P.y|) +
-// 2^-149 in magnitude; so an edge whose float vectors meet a diagonal line through P has an
-// end within that of the line, and widening the line's range by this share of the
-// magnitudes (four times what that needs, for the double sums besides) and
-// kDiagonalSlackFloor counts it.
+// of (b.x - P.x) + (b.y - P.y) wherever that exceeds eps (|b.x - P.x| + |b.y - P.y|) +
+// 2^-149 in magnitude, eps = 2^-24 + 2^-52 the error of the two roundings; so an edge whose
+// float vectors meet a diagonal line through P has an end within that of the line, and
+// widening the line's range by this share of the magnitudes (nearly four times what that
+// needs, for the double sums besides) and kDiagonalSlackFloor counts it.
 constexpr double kDiagonalLineSlack = 0x1p-22;
 
 }  // namespace

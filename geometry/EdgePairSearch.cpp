@@ -24,9 +24,9 @@ constexpr double kRoundingDistanceFloor = 0x1p-140;
 constexpr double kCertifiedDistances = 2;
 // ... and only from a line this fraction of the joint width plus height long.
 constexpr double kShortestCertifyingEdge = 0x1p-20;
-// Lemma 14: edges that SegmentsIntersect calls meeting lie within 2^-19 of the joint
-// width plus height of each other; the sweep visits every pair within twice that, which
-// also holds every pair within the rounding distance ...
+// Lemma 14: edges that SegmentsIntersect calls meeting lie within 16 kappa, under
+// 2^-19 (1 + 2^-24), of the joint width plus height of each other; the sweep visits every
+// pair within this share, more than that and more than the rounding distance ...
 constexpr double kMeetingReachShare = 0x1p-18;
 // ... where the joint width plus height is at least this (below it the side tests'
 // products may round to zero).
@@ -296,8 +296,9 @@ struct Search final : EdgePairVisitor {
     }
 
     // Edge i of a (from p to q, extents boxE) and edge j of b, if their boxes lie within
-    // the margin: SegmentsIntersect where the extents touch, the certificate or the
-    // marks. True where the search stops.
+    // the margin: SegmentsIntersect where the extents touch (Lemma 1), the certificate or
+    // the marks (Lemma 7; boxes apart by more than the margin hold edges farther apart
+    // than the rounding distance). True where the search stops.
     bool Pair(std::int32_t i, const PointF& p, const PointF& q, const Extents& boxE,
               std::size_t j) {
         const Extents boxF{extentsB.minX[j], extentsB.minY[j], extentsB.maxX[j], extentsB.maxY[j]};
@@ -455,6 +456,7 @@ bool SearchEdgePairs(OutlineTree& a, OutlineTree& b, NearEdges& near, PairSearch
     return search.met;
 }
 
+// Lemma 13: every pair, skipping only pairs whose extents lie apart (Lemma 1).
 bool AnyEdgePairIntersectsByEveryPair(const OutlineTree& a, const OutlineTree& b) {
     EdgeExtents& extents = ThreadExtents();
     CollectExtents(b, extents);

@@ -27,7 +27,8 @@ enum class PairSearch {
     Complete,           // visit every near pair, so that the marks are complete
 };
 
-// Whether the plane sweep takes over from the trees (Lemma 14).
+// Whether the plane sweep takes over from the trees: their budget and the prediction of
+// Lemma 15, where the joint width plus height is at least the 1 that Lemma 14 needs.
 enum class PairSweep {
     WhenTreesRunLong,  // once the trees have tried kTreeWorkPerPass n log2 n pairs, or a
                        // 16th of that where a sample of edges predicts more than 0.8 of it
@@ -48,8 +49,8 @@ enum class PairSweep {
 bool SearchEdgePairs(OutlineTree& a, OutlineTree& b, NearEdges& near, PairSearch mode,
                      PairSweep sweep = PairSweep::WhenTreesRunLong);
 
-// The same answer from every pair in turn, for outlines too small to pay for the trees:
-// needs only the vertices of both (CollectOutlineVertices). Sets no marks.
+// The same answer from every pair in turn, for outlines too small to pay for the trees
+// (Lemma 13): needs only the vertices of both (CollectOutlineVertices). Sets no marks.
 bool AnyEdgePairIntersectsByEveryPair(const OutlineTree& a, const OutlineTree& b);
 
 }  // namespace shapes

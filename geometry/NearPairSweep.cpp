@@ -26,6 +26,11 @@ constexpr int kGridBits = 22;
 // How far snapping moves a segment, in grid steps: half a step per coordinate, sqrt(2) / 2
 // in all, for each of the two segments of a pair; rounded up.
 constexpr double kSnappedPairShift = 1.4143;
+// The cap on the steps a window is made of (times sqrt(2), plus one): 2^24, four times the
+// grid's size, so that a capped window still holds every segment, while a window's ends
+// stay within 2^22 + sqrt(2) 2^24 + 2 < 2^25 steps of the grid's corner.
+constexpr double kMostWindowSteps = 0x1p24;
+static_assert(kMostWindowSteps >= (std::int64_t{1} << kGridBits), "a window can span the grid");
 
 struct GridPoint {
     std::int64_t x = 0;
@@ -92,19 +97,23 @@ struct Snapped {
     std::int32_t nb = 0;
 };
 
-// A vertex, by its index in Snapped::vertices; `key` orders the points by x, then y (both
-// below 2^23).
+// A vertex, by its index in Snapped::vertices; `key` orders the points by x, then y.
 struct Event {
     std::uint64_t key = 0;
     std::int32_t vertex = 0;
 };
 
-// Event keys hold two grid coordinates of 24 bits each (below 2^22 plus a window, or
-// a cell column and row one past the real ones).
+// Lemma 15: a key holds two fields of kEventKeyFieldBits each, x (or a cell's column) above
+// y (or its row), so that it orders by x, then y, wherever both fields are below 2^24:
+// grid coordinates are at most 2^kGridBits, and a cell's column and row, one past the real
+// ones, at most 2^kGridBits / 4 + 2 (a window is at least 4 steps).
 constexpr int kEventKeyBits = 48;
+constexpr int kEventKeyFieldBits = kEventKeyBits / 2;
+static_assert(kGridBits < kEventKeyFieldBits, "a grid coordinate fits in a key field");
 
 std::uint64_t EventKey(GridPoint p) {
-    return (static_cast<std::uint64_t>(p.x) << 24) | static_cast<std::uint64_t>(p.y);
+    return (static_cast<std::uint64_t>(p.x) << kEventKeyFieldBits) |
+           static_cast<std::uint64_t>(p.y);
 }
 
 // Visits the edge pairs of a vertex and an edge of the other outline.
@@ -395,7 +404,7 @@ bool VisitNearVertices(const Snapped& snapped, std::int64_t cell, EdgePairVisito
     thread_local std::vector<Event> ofB;
     thread_local std::vector<Event> scratch;
     const auto key = [cell](GridPoint at, std::int64_t column, std::int64_t row) {
-        return (static_cast<std::uint64_t>(at.x / cell + 1 + column) << 24) |
+        return (static_cast<std::uint64_t>(at.x / cell + 1 + column) << kEventKeyFieldBits) |
                static_cast<std::uint64_t>(at.y / cell + 1 + row);
     };
     ofA.clear();
@@ -468,8 +477,10 @@ bool SweepNearPairs(const std::vector<PointF>& a, const std::vector<PointF>& b, 
     // steps, crosses the sweep line through the vertex within sqrt(2) r of it (in the
     // sweep whose axis it runs along more), or has an end within sqrt(2) r in both
     // coordinates.
-    // A window past the grid's size holds everything already.
-    const double steps = std::min(reach / step + kSnappedPairShift, 0x1p24);
+    // A window past the grid's size holds everything already, so the steps are capped at
+    // kMostWindowSteps: a window is at most sqrt(2) 2^24 + 2 steps, and every product of
+    // the sweep stays below 2^47 (Lemma 15).
+    const double steps = std::min(reach / step + kSnappedPairShift, double{kMostWindowSteps});
     const auto window = static_cast<std::int64_t>(std::ceil(std::sqrt(2.0) * steps)) + 1;
     thread_local Sweep sweep;
     for (const bool swapAxes : {false, true}) {

@@ -10,6 +10,8 @@ namespace shapes {
 
 namespace {
 
+// Lemma 0: within the limit every product of the proofs stays far inside the float and
+// double ranges; a shape with any other vertex goes to the definition.
 bool Usable(const PointF& p) {
     return std::fabs(p.x) <= kOutlineTreeCoordinateLimit &&
            std::fabs(p.y) <= kOutlineTreeCoordinateLimit;  // false for NaN too
@@ -21,7 +23,8 @@ std::int32_t BuildNode(OutlineTree& tree, const double* overhang, std::int32_t f
                        std::int32_t count) {
     const std::int32_t index = AppendNode(tree.nodes, first, count);
     if (count <= kOutlineLeafEdges) {
-        // The union of the edges' extents is the box of their end points.
+        // The union of the edges' extents is the box of their end points, each side the
+        // least or greatest of the same floats (Lemma 1).
         const PointF& start = tree.vertices[static_cast<std::size_t>(first)];
         Extents box = SegmentExtents(start, start);
         double most = 0;

@@ -36,7 +36,8 @@ struct OutlineTree {
 inline constexpr std::int32_t kOutlineLeafEdges = 8;
 
 // Coordinates up to this magnitude keep every product of the proofs far inside the float
-// and double ranges; beyond it (and for NaN or infinity) no tree is built.
+// and double ranges; beyond it (and for NaN or infinity) no tree is built (Lemma 0). As a
+// float it is 999999986991104, just below 1e15.
 inline constexpr float kOutlineTreeCoordinateLimit = 1e15f;
 
 // Fills only `tree.vertices` from the vertices in use of `shape` and clears its nodes,

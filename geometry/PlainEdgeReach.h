@@ -8,21 +8,22 @@
 
 namespace shapes {
 
-// Where an edge can need more than PointInShape's plain arc tangent (docs/
-// intersection-argument.md, Lemma 2). Seen from a point P outside the disc about the
-// edge's midpoint M of radius sqrt(L^2 / 4 + kReachGuard) x kReachStretch, L the edge's
-// length, the float dot product PointInShape forms exceeds 0.001: SignedAngle takes its
-// arc tangent of a positive cosine, no border hit and no half turn can happen there.
+// Where an edge may not be plain (docs/intersection-argument.md, Notation and Lemma 2).
+// Seen from a point P outside the disc about the edge's midpoint M of radius
+// sqrt(L^2 / 4 + kReachGuard) x kReachStretch, L the edge's length, the exact dot product
+// of PointInShape's float vectors exceeds 0.0011: SignedAngle takes its direct branch,
+// the arc tangent of a positive cosine, and no border hit can happen there.
 
 // The guard's 0.001 with room for the float rounding of the dot product (Lemma 2).
 inline constexpr double kReachGuard = 0.0011;
 // sqrt(kReachGuard) = 0.033166..., rounded up.
 inline constexpr double kReachGuardRoot = 0.0332;
-// Covers the rounding of the two vectors, 2^-22 relative on their dot product, and the
-// double arithmetic of the box below (Lemma 2).
+// Covers the rounding of the two vectors, (1 + kappa) / (1 - kappa) < 1 + 2^-21 on the
+// square of the radius, and the double rounding of L^2 (Lemma 2).
 inline constexpr double kReachStretch = 1 + 0x1p-20;
-// Covers the double rounding of the midpoint and the rounding of the box's sides to
-// the nearest float, each within 2^-24 of the largest magnitude in play (Lemma 2).
+// Covers the double arithmetic of the overhang and of the box's sides and the rounding of
+// the sides to the nearest float, each within 2^-24 of the largest magnitude in play
+// (Lemma 2b).
 inline constexpr double kReachCoordinateSlack = 0x1p-22;
 // sqrt(2) - 1, rounded up: the Euclidean length is at most the larger side plus this
 // times the smaller one.

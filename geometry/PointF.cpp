@@ -10,7 +10,10 @@ namespace shapes {
 // operation here is IEEE 754 arithmetic, where a double past the float range rounds to
 // the largest float or an infinity of its sign, infinities and NaNs propagate, and every
 // comparison with a NaN is false. So every kernel routine answers every input, the same
-// way on every run, and none converts a float to an integer.
+// way on every run. The kernel converts a floating value to an integer in a few places
+// only (CrossingBound's buckets, VertexTree's steps, the sweep's snapping and window,
+// LargestProvingCrossingBound), each after clamping or bounding it to the integer's range,
+// which needs the value to be a number: a clamp passes a NaN on.
 static_assert(std::numeric_limits<float>::is_iec559 && std::numeric_limits<double>::is_iec559);
 
 PointF AddPoints(const PointF& a, const PointF& b) {

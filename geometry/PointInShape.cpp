@@ -6,6 +6,8 @@
 namespace shapes {
 
 namespace {
+// The definition's own pi and 2 pi, below them by 9.0e-11 and 1.8e-10; kTwoPi is exactly
+// 2 kPi in double (docs/intersection-argument.md, Notation).
 constexpr double kPi = 3.1415926535;
 constexpr double kTwoPi = 6.283185307;
 }  // namespace

@@ -14,7 +14,8 @@ namespace shapes {
 double SignedAngle(double a, double b);
 
 // SignedAngle's guard: where |b| is at most this, it takes the direction as straight up or
-// down.
+// down. The double nearest 0.001 lies 2.1e-20 above it, and no float lies between the two,
+// so for a float b the guard is |b| <= 0.001 itself.
 inline constexpr double kSignedAngleGuard = 0.001;
 
 // True when `point` lies inside `shape` or on its border (closed test: a point on an

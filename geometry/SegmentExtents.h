@@ -16,7 +16,8 @@ struct Extents {
 
 // The extents SegmentsIntersect compares first: for two numbers u and v the smaller is
 // u if u < v, else v, and the larger u if u > v, else v, with p as u. Every box of
-// edges in the kernel is made of these, so that a box test repeats that first test.
+// edges in the kernel is made of these, so that a box test repeats that first test
+// (docs/intersection-argument.md, Lemma 1).
 inline Extents SegmentExtents(const PointF& p, const PointF& q) {
     return {p.x < q.x ? p.x : q.x, p.y < q.y ? p.y : q.y, p.x > q.x ? p.x : q.x,
             p.y > q.y ? p.y : q.y};

@@ -11,16 +11,18 @@ namespace shapes {
 
 // ShapesIntersectDefinition is an "or" of pure tests (an edge pair meets, a vertex of a
 // is in b, a vertex of b is in a), so any order of evaluation and any way of finding a
-// true term gives its answer, as long as no term is decided differently. Here:
+// true term gives its answer, as long as no term is decided differently (Lemma 0 of
+// docs/intersection-argument.md). Here:
 //  - the count and box tests are the definition's own;
-//  - the edge pairs are searched through box hierarchies (Lemmas 1 and 1b of
-//    docs/intersection-argument.md say why the skipped pairs are all false), or, where
-//    that runs long, by a plane sweep (Lemmas 14 and 15);
-//  - each vertex test is proven where Lemmas 2 to 10 allow, and decided by PointInShape
+//  - the edge pairs are searched through box hierarchies (Lemmas 1 and 1b say why the
+//    skipped pairs are all false), or, where that runs long, by a plane sweep (Lemmas 14
+//    and 15);
+//  - each vertex test is proven where Lemmas 2 to 12 allow, and decided by PointInShape
 //    itself where they do not.
-// Small shapes skip the trees: every edge pair is tried, skipping only pairs whose
-// extents lie apart, and every vertex is proven from every edge. Shapes with a
-// coordinate that is not finite or very large get the definition.
+// Small shapes skip the trees (Lemma 13): every edge pair is tried, skipping only pairs
+// whose extents lie apart, and every vertex is proven from every edge. Shapes with a
+// coordinate that is not finite or beyond kOutlineTreeCoordinateLimit get the definition
+// (Lemma 0).
 
 namespace {
 

@@ -93,8 +93,8 @@ private:
 };
 
 // The same answer with every edge of `outer` examined for every vertex, the winding
-// number counted on the way: for outlines too small to pay for the trees. Needs only the
-// vertices of both (CollectOutlineVertices), `outerVertices` those of `outer`.
+// number counted on the way: for outlines too small to pay for the trees (Lemma 13). Needs
+// only the vertices of both (CollectOutlineVertices), `outerVertices` those of `outer`.
 bool AnyVertexInsideByEveryEdge(const OutlineTree& inner, const Shape& outer,
                                 const OutlineTree& outerVertices);
 

@@ -11,7 +11,7 @@ namespace shapes {
 namespace {
 
 // Each coordinate is placed on 2^16 steps across the outline's box, the two interleaved
-// into a key of 32 bits.
+// into a key of 32 bits; kLastStep is the last step, 2^16 - 1.
 constexpr int kStepBits = 16;
 constexpr double kLastStep = (1 << kStepBits) - 1;
 
@@ -53,7 +53,9 @@ struct Builder {
         return index;
     }
 
-    // A leaf's box holds its vertices; its reach, the discs of the two edges at each.
+    // A leaf's box holds its vertices; its reach, the discs of the two edges at each, so
+    // that an edge whose disc meets a group has both ends in cells whose reach meets it
+    // (Lemma 12).
     void Leaf(std::int32_t index) {
         VertexCell& cell = tree.cells[static_cast<std::size_t>(index)];
         const auto n = static_cast<std::int32_t>(outline.vertices.size());

@@ -11,6 +11,9 @@ namespace shapes {
 
 namespace {
 
+// pi rounded to the nearest double, 1.2e-16 below pi: Lemma 8's bound pi (N + |W| + 2)
+// taken with it falls short by 4e-17 of itself, and 2 pi |W| formed with it lies within
+// 1e-15 |W| of its value (Lemma 10).
 constexpr double kPi = 3.141592653589793;
 // Lemma 9: one float addition of a double term errs by at most this relative amount
 // (2^-24 for the rounding to float, with room for the double sum before it) ...
@@ -62,7 +65,9 @@ ProvenContainment WindingSumVerdict(std::int32_t winding, std::int32_t edges,
 std::int32_t LargestProvingCrossingBound(std::int32_t winding, std::int32_t edges,
                                          double measured) {
     // Spread is affine and increasing in N: solve Spread(N) = allowed for N, round down,
-    // and step down past any rounding of that solution.
+    // and step down past any rounding of that solution. Computed, Spread is still
+    // nondecreasing in N (every step of it is a monotone rounding of a nondecreasing
+    // function), so every N up to the result proves too (Lemma 10).
     const double allowed = AllowedSpread(winding);
     if (!(Spread(winding, edges, 0, measured) < allowed)) return -1;
     const double additions = edges * kUnitRoundoff;
