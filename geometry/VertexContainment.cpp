@@ -121,7 +121,8 @@ bool AnyVertexByPointInShape(const OutlineTree& inner, const Shape& outer) {
     });
 }
 
-// A point outside the box of an outline's vertices has winding number 0 around it.
+// A point outside the box of an outline's vertices has winding number 0 around it
+// (Lemma 7: every float vector then has the same strict sign in one coordinate).
 bool OutsideBox(const PointF& point, const Extents& box) {
     return point.x < box.minX || point.x > box.maxX || point.y < box.minY || point.y > box.maxY;
 }
@@ -446,7 +447,9 @@ bool VertexContainment::AnyLeafVertexInside(const OutlineNode& leaf, std::size_t
         countedWhole_ ? outerEdges : crossings_.AtMost(leaf.box, proving);
     if (begin == pieces_.size() && windingKnown_ && winding_ == 0 && leafBound <= proving &&
         NoEdgeNear(leaf.first - 1, leaf.first + leaf.count)) {
-        return false;  // every vertex clear, with winding number 0 and nothing to measure
+        // Lemma 10, a leaf decided whole: every vertex clear, with winding number 0 and
+        // nothing to measure.
+        return false;
     }
     for (std::int32_t i = leaf.first; i < leaf.first + leaf.count; ++i) {
         const std::uint8_t nearBefore = near[i == 0 ? n - 1 : i - 1];
@@ -483,6 +486,8 @@ bool VertexContainment::AnyLeafVertexInside(const OutlineNode& leaf, std::size_t
         const std::int32_t crossingBound =
             leafBound <= proving ? leafBound
                                  : crossings_.AtMost({point.x, point.y, point.x, point.y}, proving);
+        // Lemma 10: every N up to `proving` proves, with no error measured or charged
+        // beyond the leaf's.
         if (far == farError && measured == 0 && crossingBound <= proving) {
             if (winding_ != 0) return true;
             continue;
@@ -498,6 +503,7 @@ bool VertexContainment::AnyLeafVertexInside(const OutlineNode& leaf, std::size_t
     return false;
 }
 
+// Lemma 13: every edge examined, the winding number counted on the way, N = n.
 bool AnyVertexInsideByEveryEdge(const OutlineTree& inner, const Shape& outer,
                                 const OutlineTree& outerVertices) {
     const auto n = static_cast<std::int32_t>(outerVertices.vertices.size());
