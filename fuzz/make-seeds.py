@@ -197,6 +197,12 @@ KERNEL = {
     "straight-on": kernel_seed(([(0, 0), (100, 0)],), (TRIANGLE,), count=2, entered=(200, 8)),
     "angle-guard": kernel_seed((SQUARE,), (TRIANGLE,), angle=(-2, 0.001)),
     **FAMILIES,
+    # A sliver 1e-40 wide in a disc whose runs of edges reach into its box, with edges
+    # enough for the crossing bounds over the sliver, which span a subnormal width.
+    "subnormal-sliver": kernel_seed(
+        ([(6 * math.cos(2 * math.pi * k / 40), 6 * math.sin(2 * math.pi * k / 40))
+          for k in range(40)],),
+        ([(1e-40 if k % 2 else 0.0, -5.5 + 11 * min(k, 159 - k) / 79) for k in range(160)],)),
     # Found by the fuzzer: a vertex a few 1e-39 beside a nearly vertical edge, which turns
     # by just over half a turn seen from it. Kept as its bytes.
     "half-turn-edge": bytes.fromhex(

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "geometry/DiagonalExtents.h"
 
@@ -51,9 +52,13 @@ template <typename Real>
 void CrossingBound::Axis<Real>::Span(double lo, double hi, std::size_t n) {
     const std::size_t buckets = std::max<std::size_t>(n / kEdgesPerBucket, 1);
     origin = static_cast<Real>(lo);
-    // A width far below the float range keeps the scale finite; where the product still
-    // overflows, the clamp takes the infinity to the last bucket.
-    scale = hi > lo ? static_cast<Real>(static_cast<double>(buckets) / (hi - lo)) : Real{0};
+    // The scale is held to the largest finite Real: an infinite one would make 0 x
+    // infinity, a NaN that the clamp lets through, at a vertex at the origin of a span
+    // narrower than about buckets x 2.9e-39 (subnormal widths). Held, it is still
+    // positive, and the clamp keeps every product to the buckets.
+    const double largest = static_cast<double>(std::numeric_limits<Real>::max());
+    scale = hi > lo ? static_cast<Real>(std::min(static_cast<double>(buckets) / (hi - lo), largest))
+                    : Real{0};
     last = static_cast<Real>(buckets - 1);
 }
 

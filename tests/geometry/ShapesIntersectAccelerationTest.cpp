@@ -206,6 +206,21 @@ ShapePair FanOfDiameters(Random& r, int diameters, double radius) {
     return {ShapeFromVertices(std::move(fan)), ShapeFromVertices(std::move(around))};
 }
 
+// A zigzag of n vertices up and back down a strip `width` wide along x (along y where
+// `acrossY`) at the origin, 2 x `half` long. A subnormal width leaves the buckets of the
+// crossing bounds a span that no float scale spans.
+Shape Sliver(int n, float width, double half, bool acrossY) {
+    std::vector<PointF> v;
+    const int up = n / 2;
+    for (int k = 0; k < n; ++k) {
+        const int step = k < up ? k : n - 1 - k;
+        const float along = static_cast<float>(-half + 2 * half * step / std::max(up - 1, 1));
+        const float across = (k + (k < up ? 0 : 1)) % 2 == 0 ? 0.0f : width;
+        v.push_back(acrossY ? PointF{along, across} : PointF{across, along});
+    }
+    return ShapeFromVertices(std::move(v));
+}
+
 // One family of inputs: `make` builds a pair from a seeded generator.
 struct Family {
     std::string name;
@@ -398,6 +413,20 @@ std::vector<Family> Families() {
              const double radii[] = {0.5, 2, 10, 100};
              return FanOfDiameters(r, Count(r, 2, 40),
                                    radii[Count(r, 0, 3)] * Uniform(r, 0.9, 1.1));
+         }},
+        {"SubnormalSlivers", 200, true,
+         [](Random& r) {
+             // A sliver as wide as the least subnormal, another subnormal, the least normal
+             // float or a plain small width, in a disc round it or beside one. Long enough
+             // to reach into the boxes of the disc's runs of edges, so that their vertices
+             // are tested against it, and at times out of the disc.
+             const float widths[] = {0x1p-149f, 1e-40f, 0x1p-126f, 1e-6f};
+             ShapePair pair{
+                 Sliver(Count(r, 40, 400), widths[Count(r, 0, 3)], Uniform(r, 3, 5.5),
+                        Count(r, 0, 1) == 1),
+                 JaggedDisc(r, Count(r, 12, 80), Count(r, 0, 1) == 1 ? 0 : 30, 0, 5, 12, 1.0 / 64)};
+             if (Count(r, 0, 1) == 1) std::swap(pair.a, pair.b);
+             return pair;
          }},
         {"CollinearAndRepeatedVertices", 2000, true,
          [](Random& r) {
