@@ -27,6 +27,19 @@ constexpr double kMostAdditionsShare = 0.5;
 constexpr double kOutsideLimit = 0.0999;
 constexpr double kInsideLimit = 0.1001;
 
+// Lemma 10: the measured error arrives as a double sum of at most 4 n + 1 terms, n the
+// outer edges (each edge measured from at most two cells, one far charge per outer node,
+// of which there are fewer than 2 n, and the far total added once), which may fall short
+// of the exact sum by about 4 n 2^-53 of itself; this share per edge, 16 x 2^-53, covers
+// it with room.
+constexpr double kMeasuredSumShare = 0x1p-49;
+
+// The error of the angles themselves (Lemmas 3, 4 and 12), with the rounding of the
+// measured sum (Lemma 10).
+double AngleError(std::int32_t edges, double measured) {
+    return edges * kRoundingPerEdge + measured * (1 + edges * kMeasuredSumShare);
+}
+
 // The part of Lemma 8's bound beside N, in units of pi.
 double PartialBeyondCrossings(std::int32_t winding) { return std::abs(winding) + 2.0; }
 
@@ -38,7 +51,7 @@ double Spread(std::int32_t winding, std::int32_t edges, std::int32_t crossingBou
     if (!(additions < kMostAdditionsShare)) {
         return HUGE_VAL;
     }
-    const double angleError = edges * kRoundingPerEdge + measured;
+    const double angleError = AngleError(edges, measured);
     const double largestPartial = PartialSumBound(winding, crossingBound) + angleError;
     return angleError + (additions * largestPartial + edges * kSubnormalStep) / (1 - additions);
 }
@@ -71,7 +84,7 @@ std::int32_t LargestProvingCrossingBound(std::int32_t winding, std::int32_t edge
     const double allowed = AllowedSpread(winding);
     if (!(Spread(winding, edges, 0, measured) < allowed)) return -1;
     const double additions = edges * kUnitRoundoff;
-    const double angleError = edges * kRoundingPerEdge + measured;
+    const double angleError = AngleError(edges, measured);
     const double largestPartial =
         ((allowed - angleError) * (1 - additions) - edges * kSubnormalStep) / additions -
         angleError;

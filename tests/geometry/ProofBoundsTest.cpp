@@ -410,4 +410,40 @@ TEST(WindingSumBoundTest, LargestProvingBoundIsTheVerdictsEdge) {
     EXPECT_EQ(LargestProvingCrossingBound(0, 100, 0.1), -1);
 }
 
+// Lemma 10: the measured errors reach the verdict as a double sum, which can fall short
+// of the exact one. Here 4 million terms of 1.5 + 0.9 x 2^-31 each lose their last part
+// once the sum passes 2^22, some 4e-4 in all, four times the verdict's margin; a winding
+// number near 1.5 million, as many turns as the edges allow, puts the exact spread 2e-4
+// above the allowed one. The verdict must not prove that vertex inside.
+TEST(WindingSumBoundTest, MeasuredSumThatRoundsShortProvesNothing) {
+    constexpr std::int32_t kEdges = 4'000'000;
+    const double term = 1.5 + 0.9 * 0x1p-31;
+    double summed = 0;
+    for (std::int32_t k = 1; k < kEdges; ++k) summed += term;
+    const long double exact = static_cast<long double>(kEdges - 1) * term;
+    ASSERT_GT(exact - summed, 3e-4L);  // the sum rounds short by more than the margin
+
+    // The spread of Lemmas 8 to 10 in long double, with N = 0, and its inverse in E.
+    const long double pi = 3.14159265358979323846264338327950288L;
+    const long double additions = kEdges * (0x1p-24L + 0x1p-52L);
+    const long double perEdge = kEdges * 7e-8L;
+    const long double floor = kEdges * 0x1p-149L;
+    const auto spread = [&](std::int32_t winding, long double error) {
+        return error + (additions * (pi * (winding + 2) + error) + floor) / (1 - additions);
+    };
+    const auto allowed = [&](std::int32_t winding) { return 2 * pi * winding - 0.1L; };
+    const auto winding =
+        static_cast<std::int32_t>(std::ceil((exact + perEdge) / (pi * (2 - 3 * additions)) + 10));
+    ASSERT_LT(winding, kEdges / 2);
+    const long double error =
+        (allowed(winding) + 2e-4L) * (1 - additions) - additions * pi * (winding + 2) - floor;
+    const long double last = error - perEdge - exact;
+    ASSERT_GT(last, 0);
+    ASSERT_GT(spread(winding, error), allowed(winding));  // not provable
+
+    const double measured = summed + static_cast<double>(last);
+    EXPECT_EQ(WindingSumVerdict(winding, kEdges, 0, measured), ProvenContainment::Unproven);
+    EXPECT_LT(LargestProvingCrossingBound(winding, kEdges, measured), 0);
+}
+
 }  // namespace
