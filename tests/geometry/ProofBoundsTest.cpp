@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <random>
 #include <string>
 #include <vector>
@@ -29,7 +30,7 @@ namespace {
 
 using Random = std::mt19937;
 
-constexpr double kPi = 3.141592653589793;
+constexpr double kPi = std::numbers::pi;
 
 double Uniform(Random& random, double lo, double hi) {
     return std::uniform_real_distribution<double>(lo, hi)(random);
@@ -377,7 +378,8 @@ TEST(NearEdgeRuleTest, MeasuredErrorIsNeverBelowTheRealOne) {
         SCOPED_TRACE(std::to_string(u.x) + ", " + std::to_string(u.y) + " to " +
                      std::to_string(v.x) + ", " + std::to_string(v.y));
         ASSERT_GE(static_cast<long double>(measured), real);
-        if (std::fabs(DotProduct(u, v)) <= 0.001f && std::fabs(dot) < 1e-4 * std::fabs(cross)) {
+        if (std::fabs(DotProduct(u, v)) <= kSignedAngleGuard &&
+            std::fabs(dot) < 1e-4 * std::fabs(cross)) {
             ++guarded;
             EXPECT_LE(static_cast<long double>(measured), real + 1e-10L);
         }
@@ -424,9 +426,9 @@ TEST(WindingSumBoundTest, MeasuredSumThatRoundsShortProvesNothing) {
     ASSERT_GT(exact - summed, 3e-4L);  // the sum rounds short by more than the margin
 
     // The spread of Lemmas 8 to 10 in long double, with N = 0, and its inverse in E.
-    const long double pi = 3.14159265358979323846264338327950288L;
+    const long double pi = std::numbers::pi_v<long double>;
     const long double additions = kEdges * (0x1p-24L + 0x1p-52L);
-    const long double perEdge = kEdges * 7e-8L;
+    const long double perEdge = kEdges * static_cast<long double>(kRoundingPerEdge);
     const long double floor = kEdges * 0x1p-149L;
     const auto spread = [&](std::int32_t winding, long double error) {
         return error + (additions * (pi * (winding + 2) + error) + floor) / (1 - additions);

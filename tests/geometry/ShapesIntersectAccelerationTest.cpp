@@ -10,6 +10,7 @@
 #include <functional>
 #include <iterator>
 #include <limits>
+#include <numbers>
 #include <ostream>
 #include <random>
 #include <span>
@@ -28,7 +29,7 @@ using namespace shapes;
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
+constexpr double kPi = std::numbers::pi;
 
 using Random = std::mt19937;
 
