@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 #include "geometry/SegmentExtents.h"
@@ -19,6 +20,12 @@ struct BoxNode {
     std::int32_t count = 0;
     std::int32_t secondChild = -1;  // -1 marks a leaf
 };
+
+// No path from the root to a leaf passes more inner nodes than this: each one halves its
+// run, and a run holds at most 2^31 - 1 items, its count being a std::int32_t. A walk
+// with an explicit stack of nodes still to visit needs no more entries per tree.
+inline constexpr int kMostBoxLevels = 32;
+static_assert(std::numeric_limits<std::int32_t>::digits < kMostBoxLevels);
 
 // Appends a node over items first .. first + count - 1, boxes still to be filled, and
 // returns its index. Filled in place: a node made on the stack and copied stalled on its

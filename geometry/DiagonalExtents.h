@@ -79,6 +79,15 @@ inline DiagonalExtents DiagonalUnion(const DiagonalExtents& p, const DiagonalExt
             p.maxU > r.maxU ? p.maxU : r.maxU, p.maxV > r.maxV ? p.maxV : r.maxV};
 }
 
+// True where the exact u or v of `p` lies strictly outside the box. Each is formed in
+// double; rounding is monotone and the sides are floats, so a rounded u below minU means
+// the exact u lies below it too, and likewise on every side.
+inline bool OutsideDiagonal(const PointF& p, const DiagonalExtents& box) {
+    const double u = double{p.x} + double{p.y};
+    const double v = double{p.y} - double{p.x};
+    return u < box.minU || u > box.maxU || v < box.minV || v > box.maxV;
+}
+
 // True unless the boxes lie strictly apart in u or in v.
 inline bool DiagonalOverlap(const DiagonalExtents& p, const DiagonalExtents& r) {
     return !(r.maxU < p.minU) && !(p.maxU < r.minU) && !(r.maxV < p.minV) && !(p.maxV < r.minV);

@@ -356,23 +356,42 @@ struct Search final : EdgePairVisitor {
         return budget < 0 && Stop();
     }
 
+    // The node pairs from (ia, ib) down, in preorder, as a recursion would go: their
+    // order spends the budget and finds the marks the same way. A stack of the second
+    // halves of split pairs spares a call per pair; each split takes one of the at most
+    // kMostBoxLevels levels of either tree on the way down.
     bool NodesMeet(std::int32_t ia, std::int32_t ib) {
-        const OutlineNode& na = a.nodes[static_cast<std::size_t>(ia)];
-        const OutlineNode& nb = b.nodes[static_cast<std::size_t>(ib)];
-        if (--budget < 0 && Stop()) return true;
-        if (!Within(na.box, nb.box, margin) || !DiagonallyNear(ia, ib)) {
-            return false;
+        struct NodePair {
+            std::int32_t a;
+            std::int32_t b;
+        };
+        NodePair secondHalves[2 * kMostBoxLevels];
+        int pending = 0;
+        for (;;) {
+            if (--budget < 0 && Stop()) return true;
+            const OutlineNode& na = a.nodes[static_cast<std::size_t>(ia)];
+            const OutlineNode& nb = b.nodes[static_cast<std::size_t>(ib)];
+            if (Within(na.box, nb.box, margin) && DiagonallyNear(ia, ib)) {
+                const bool leafA = na.secondChild < 0;
+                const bool leafB = nb.secondChild < 0;
+                if (leafA && leafB) {
+                    if (LeavesMeet(na, nb)) return true;
+                } else if (leafB || (!leafA && na.count >= nb.count)) {
+                    // Split the node with more edges, so both sides shrink at a similar pace.
+                    secondHalves[pending++] = {na.secondChild, ib};
+                    ++ia;
+                    continue;
+                } else {
+                    secondHalves[pending++] = {ia, nb.secondChild};
+                    ++ib;
+                    continue;
+                }
+            }
+            if (pending == 0) return false;
+            --pending;
+            ia = secondHalves[pending].a;
+            ib = secondHalves[pending].b;
         }
-        const bool leafA = na.secondChild < 0;
-        const bool leafB = nb.secondChild < 0;
-        if (leafA && leafB) {
-            return LeavesMeet(na, nb);
-        }
-        // Split the node with more edges, so both sides shrink at a similar pace.
-        if (leafB || (!leafA && na.count >= nb.count)) {
-            return NodesMeet(ia + 1, ib) || NodesMeet(na.secondChild, ib);
-        }
-        return NodesMeet(ia, ib + 1) || NodesMeet(ia, nb.secondChild);
     }
 };
 

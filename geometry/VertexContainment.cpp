@@ -277,6 +277,8 @@ bool VertexContainment::Walk(bool byCells, double edgesPerVertex) {
     windingKnown_ = false;
     pieces_.clear();
     pieces_.push_back(0);
+    innerDiagonal_ = nullptr;
+    outerDiagonalReach_ = nullptr;
     if (!byCells && HasDiagonalBoxes(*inner_) && HasDiagonalBoxes(*outerTree_)) {
         innerDiagonal_ = inner_->diagonal.data();
         outerDiagonalReach_ = outerTree_->diagonalReach.data();
@@ -325,31 +327,36 @@ template <bool kDiagonals>
 void VertexContainment::Refine(const std::vector<BoxNode>& nodes, std::int32_t index,
                                const Extents& box, const DiagonalExtents& diagonal,
                                std::int32_t keepUpTo, double& farError) {
-    const BoxNode& node = nodes[static_cast<std::size_t>(index)];
-    if (!ExtentsOverlap(node.reach, box)) {
-        return;
+    // In preorder, as a recursion would go, so that the far charges add up in the same
+    // order; a stack of the second children still to visit spares a call per node.
+    std::int32_t secondChildren[kMostBoxLevels];
+    int pending = 0;
+    for (;;) {
+        const BoxNode& node = nodes[static_cast<std::size_t>(index)];
+        const bool near =
+            ExtentsOverlap(node.reach, box) &&
+            (!kDiagonals ||
+             DiagonalOverlap(outerDiagonalReach_[static_cast<std::size_t>(index)], diagonal)) &&
+            // Boxes that touch lie no distance apart, which no charge covers; the test
+            // spares working out their gap.
+            (ExtentsOverlap(node.box, box) ||
+             !ChargedFar(Gap(node.box, box), node.count, roundingDistance_, farError));
+        if (near && (node.secondChild < 0 || node.count <= keepUpTo)) {
+            pieces_.push_back(index);
+        } else if (near) {
+            secondChildren[pending++] = node.secondChild;
+            ++index;
+            continue;
+        }
+        if (pending == 0) return;
+        index = secondChildren[--pending];
     }
-    if (kDiagonals &&
-        !DiagonalOverlap(outerDiagonalReach_[static_cast<std::size_t>(index)], diagonal)) {
-        return;
-    }
-    // Boxes that touch lie no distance apart, which no charge covers; the test spares
-    // working out their gap.
-    if (!ExtentsOverlap(node.box, box) &&
-        ChargedFar(Gap(node.box, box), node.count, roundingDistance_, farError)) {
-        return;
-    }
-    if (node.secondChild < 0 || node.count <= keepUpTo) {
-        pieces_.push_back(index);
-        return;
-    }
-    Refine<kDiagonals>(nodes, index + 1, box, diagonal, keepUpTo, farError);
-    Refine<kDiagonals>(nodes, node.secondChild, box, diagonal, keepUpTo, farError);
 }
 
 // The outer edges at the pieces pieces_[begin ..] seen from a clear point, the pieces
 // being cells of outer vertices or runs of outer edges: false on a border hit. A piece
-// whose reach misses the point (Lemma 2) is passed, the others are examined.
+// whose reach misses the point (Lemma 2), or a run whose diagonal reach does (Lemma 2d),
+// is passed; the others are examined.
 template <bool kByCells>
 bool VertexContainment::PiecesSeenFrom(std::size_t begin, const PointF& point, double& far,
                                        double& measured) {
@@ -360,6 +367,10 @@ bool VertexContainment::PiecesSeenFrom(std::size_t begin, const PointF& point, d
         const std::int32_t index = pieces_[piece];
         const BoxNode& node = nodes[static_cast<std::size_t>(index)];
         if (OutsideBox(point, node.reach)) continue;
+        if (!kByCells && outerDiagonalReach_ != nullptr &&
+            OutsideDiagonal(point, outerDiagonalReach_[static_cast<std::size_t>(index)])) {
+            continue;
+        }
         if constexpr (kByCells) {
             if (!Examine(node, index, point, far, measured)) return false;
         } else {

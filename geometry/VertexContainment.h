@@ -72,7 +72,7 @@ private:
     const Shape* outer_ = nullptr;
     const OutlineTree* outerTree_ = nullptr;
     // The inner nodes' diagonal boxes and the outer runs' diagonal reaches, used where
-    // both trees have them (BuildDiagonalBoxes) and the walk is by runs.
+    // both trees have them (BuildDiagonalBoxes) and the walk is by runs; else null.
     const DiagonalExtents* innerDiagonal_ = nullptr;
     const DiagonalExtents* outerDiagonalReach_ = nullptr;
     double roundingDistance_ = 0;
