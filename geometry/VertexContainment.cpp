@@ -172,7 +172,8 @@ std::int32_t WindingAlongHalfLine(const PointF& point, const OutlineTree& tree) 
 
 }  // namespace
 
-std::int32_t VertexContainment::HalfLineBound(const PointF& p, std::int32_t enough) const {
+template <typename Proves>
+std::int32_t VertexContainment::HalfLineBound(const PointF& p, const Proves& proves) const {
     const OutlineTree& tree = *outerTree_;
     const Extents& box = tree.nodes[0].box;
     const auto acrossY = [&p](const Extents& e) { return e.minY <= p.y && p.y <= e.maxY; };
@@ -200,17 +201,18 @@ std::int32_t VertexContainment::HalfLineBound(const PointF& p, std::int32_t enou
     int order[4] = {0, 1, 2, 3};
     std::sort(order, order + 4, [&way](int i, int j) { return way[i] < way[j]; });
     std::int32_t least = count(order[0]);
-    for (int k = 1; k < 4 && least > enough; ++k) least = std::min(least, count(order[k]));
+    for (int k = 1; k < 4 && !proves(least); ++k) least = std::min(least, count(order[k]));
     return least;
 }
 
-std::int32_t VertexContainment::FurtherBound(const PointF& point, std::int32_t enough) {
+template <typename Proves>
+std::int32_t VertexContainment::FurtherBound(const PointF& point, const Proves& proves) {
     if (++furtherBounds_ > kFurtherBoundsBeforeDiagonals) {
         const std::int32_t diagonal =
             crossings_.AlongDiagonals({point.x, point.y, point.x, point.y});
-        if (diagonal <= enough) return diagonal;
+        if (proves(diagonal)) return diagonal;
     }
-    return HalfLineBound(point, enough);
+    return HalfLineBound(point, proves);
 }
 
 bool VertexContainment::Decide(ProvenContainment proven, const PointF& point) {
@@ -506,8 +508,13 @@ bool VertexContainment::AnyLeafVertexInside(const OutlineNode& leaf, std::size_t
         measured += far;
         ProvenContainment proven = WindingSumVerdict(winding_, outerEdges, crossingBound, measured);
         if (proven == ProvenContainment::Unproven && !countedWhole_) {
-            const std::int32_t enough = LargestProvingCrossingBound(winding_, outerEdges, measured);
-            proven = WindingSumVerdict(winding_, outerEdges, FurtherBound(point, enough), measured);
+            const auto verdict = [&](std::int32_t bound) {
+                return WindingSumVerdict(winding_, outerEdges, bound, measured);
+            };
+            const auto proves = [&](std::int32_t bound) {
+                return verdict(bound) != ProvenContainment::Unproven;
+            };
+            proven = verdict(FurtherBound(point, proves));
         }
         if (Decide(proven, point)) return true;
     }

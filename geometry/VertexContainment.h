@@ -61,11 +61,13 @@ private:
     bool NoEdgeNear(std::int32_t first, std::int32_t last) const;
     // N of Lemma 8 where the axis lines' counts do not prove: from the diagonal lines once
     // many vertices have needed it, else, or where those do not prove either, from the
-    // half-lines (Lemma 11).
-    std::int32_t FurtherBound(const PointF& point, std::int32_t enough);
-    // N of Lemma 8 from the axis half-lines (Lemma 11): the first count at most `enough`,
-    // or the least of the four.
-    std::int32_t HalfLineBound(const PointF& point, std::int32_t enough) const;
+    // half-lines (Lemma 11). `proves(N)` tells whether N proves the vertex's verdict.
+    template <typename Proves>
+    std::int32_t FurtherBound(const PointF& point, const Proves& proves);
+    // N of Lemma 8 from the axis half-lines (Lemma 11): the first count that proves, or
+    // the least of the four.
+    template <typename Proves>
+    std::int32_t HalfLineBound(const PointF& point, const Proves& proves) const;
 
     const OutlineTree* inner_ = nullptr;
     const std::vector<std::uint8_t>* innerNear_ = nullptr;
