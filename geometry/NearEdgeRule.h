@@ -25,13 +25,6 @@ inline constexpr double kRoundingPerEdge = 7e-8;  // 2^-24 rad, plus the constan
 // rad.
 inline constexpr double kMeasuredAngleSlack = 1e-12;
 
-// SubtractPoints, written out so that it inlines: the same double expression, rounded
-// to float per component.
-inline PointF Difference(const PointF& a, const PointF& b) {
-    return {static_cast<float>(double{a.x} - double{b.x}),
-            static_cast<float>(double{a.y} - double{b.y})};
-}
-
 // The cross and dot products of two float vectors, each exact in double up to one
 // rounding of the final sum, which keeps its sign.
 inline double ExactCross(const PointF& u, const PointF& v) {

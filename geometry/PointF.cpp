@@ -16,24 +16,6 @@ namespace shapes {
 // which needs the value to be a number: a clamp passes a NaN on.
 static_assert(std::numeric_limits<float>::is_iec559 && std::numeric_limits<double>::is_iec559);
 
-PointF AddPoints(const PointF& a, const PointF& b) {
-    return {static_cast<float>(double{a.x} + double{b.x}),
-            static_cast<float>(double{a.y} + double{b.y})};
-}
-
-PointF SubtractPoints(const PointF& a, const PointF& b) {
-    return {static_cast<float>(double{a.x} - double{b.x}),
-            static_cast<float>(double{a.y} - double{b.y})};
-}
-
-float DotProduct(const PointF& a, const PointF& b) {
-    return static_cast<float>(double{a.x} * double{b.x} + double{a.y} * double{b.y});
-}
-
-float CrossProduct(const PointF& a, const PointF& b) {
-    return static_cast<float>(double{a.x} * double{b.y} - double{a.y} * double{b.x});
-}
-
 float PointDistance(const PointF& a, const PointF& b) {
     const double dx = double{a.x} - double{b.x};
     const double dy = double{a.y} - double{b.y};

@@ -75,8 +75,8 @@ struct EdgeDiscs {
         const double dy = double{point.y} - y[k];
         const double d2 = dx * dx + dy * dy;
         if (d2 > radius2[k] || d2 < inner2[k]) return true;
-        return ExamineEdge(Difference(vertices[k], point),
-                           Difference(vertices[k + 1 == n ? 0 : k + 1], point), measured);
+        return ExamineEdge(SubtractPoints(vertices[k], point),
+                           SubtractPoints(vertices[k + 1 == n ? 0 : k + 1], point), measured);
     }
 };
 
@@ -162,9 +162,9 @@ std::int32_t WindingAlongHalfLine(const PointF& point, const OutlineTree& tree) 
         return e.minY <= point.y && point.y <= e.maxY && e.maxX >= point.x;
     };
     const auto crossing = [&](std::int32_t k) {
-        const PointF from = Difference(tree.vertices[static_cast<std::size_t>(k)], point);
+        const PointF from = SubtractPoints(tree.vertices[static_cast<std::size_t>(k)], point);
         const PointF to =
-            Difference(tree.vertices[static_cast<std::size_t>(k + 1 == n ? 0 : k + 1)], point);
+            SubtractPoints(tree.vertices[static_cast<std::size_t>(k + 1 == n ? 0 : k + 1)], point);
         return Crossing(from, to, ExactCross(from, to));
     };
     return SumOverEdgesMeeting(tree, 0, meets, crossing);
@@ -533,9 +533,9 @@ bool AnyVertexInsideByEveryEdge(const OutlineTree& inner, const Shape& outer,
         if (!InStoredBox(point, outer)) continue;
         double measured = 0;
         std::int32_t winding = 0;
-        PointF from = Difference(vertices[0], point);
+        PointF from = SubtractPoints(vertices[0], point);
         for (std::int32_t k = 0; k < n; ++k) {
-            const PointF to = Difference(vertices[k + 1 == n ? 0 : k + 1], point);
+            const PointF to = SubtractPoints(vertices[k + 1 == n ? 0 : k + 1], point);
             const double cross = ExactCross(from, to);
             const double dot = ExactDot(from, to);
             if (MayNeedMore(cross, dot)) [[unlikely]] {

@@ -176,7 +176,7 @@ TEST(PlainEdgeReachTest, DeepInsideTheDiscTheDotProductPassesTheGuard) {
         if (!(ox * ox + oy * oy < disc.inner2)) continue;  // rounding moved it out
         ++deep;
         SCOPED_TRACE("edge " + std::to_string(i));
-        ASSERT_LT(ExactDot(Difference(p, point), Difference(q, point)), -kGuardRoom);
+        ASSERT_LT(ExactDot(SubtractPoints(p, point), SubtractPoints(q, point)), -kGuardRoom);
     }
     EXPECT_GT(deep, 12000);
 }
@@ -192,8 +192,8 @@ std::int32_t EdgesMeetingLine(const std::vector<PointF>& outline, const PointF& 
     };
     std::int32_t count = 0;
     for (std::size_t k = 0; k < outline.size(); ++k) {
-        const int from = side(Difference(outline[k], point));
-        const int to = side(Difference(outline[(k + 1) % outline.size()], point));
+        const int from = side(SubtractPoints(outline[k], point));
+        const int to = side(SubtractPoints(outline[(k + 1) % outline.size()], point));
         count += static_cast<std::int32_t>(from * to <= 0);
     }
     return count;
@@ -318,8 +318,8 @@ TEST(WindingSumBoundTest, PartialSumsStayWithinTheCrossingsBound) {
                 long double largest = 0;
                 std::int32_t crossings = 0;
                 for (std::size_t k = 0; k < n; ++k) {
-                    const PointF u = Difference(outline[k], point);
-                    const PointF w = Difference(outline[(k + 1) % n], point);
+                    const PointF u = SubtractPoints(outline[k], point);
+                    const PointF w = SubtractPoints(outline[(k + 1) % n], point);
                     const long double cross =
                         static_cast<long double>(u.x) * w.y - static_cast<long double>(u.y) * w.x;
                     const long double dot =
