@@ -69,12 +69,16 @@ struct EdgeDiscs {
 
     // Outside edge k's disc (Lemma 2b), or deep inside it (Lemma 2c, the point being
     // clear), the edge is plain; else the near-edge rule looks at it (Lemmas 3 and 4).
-    // False on a border hit.
-    bool Examine(std::int32_t k, const PointF& point, double& measured) const {
-        const double dx = double{point.x} - x[k];
-        const double dy = double{point.y} - y[k];
+    // False on a border hit. `px` and `py` are the point's coordinates in double, formed
+    // once for a loop over edges rather than again in each pass.
+    bool Examine(std::int32_t k, const PointF& point, double px, double py,
+                 double& measured) const {
+        const double dx = px - x[k];
+        const double dy = py - y[k];
         const double d2 = dx * dx + dy * dy;
-        if (d2 > radius2[k] || d2 < inner2[k]) return true;
+        if (d2 > radius2[k] || d2 < inner2[k]) [[likely]] {
+            return true;
+        }
         return ExamineEdge(SubtractPoints(vertices[k], point),
                            SubtractPoints(vertices[k + 1 == n ? 0 : k + 1], point), measured);
     }
@@ -363,6 +367,8 @@ template <bool kByCells>
 bool VertexContainment::PiecesSeenFrom(std::size_t begin, const PointF& point, double& far,
                                        double& measured) {
     const EdgeDiscs discs(*outerTree_);
+    const double px = point.x;
+    const double py = point.y;
     const std::vector<BoxNode>& nodes = kByCells ? cells_.cells : outerTree_->nodes;
     const std::size_t end = pieces_.size();
     for (std::size_t piece = begin; piece < end; ++piece) {
@@ -379,7 +385,7 @@ bool VertexContainment::PiecesSeenFrom(std::size_t begin, const PointF& point, d
             // A run of outer edges: each of them, counted against the budget.
             edgesLooked_ += node.count;
             for (std::int32_t k = node.first; k < node.first + node.count; ++k) {
-                if (!discs.Examine(k, point, measured)) return false;
+                if (!discs.Examine(k, point, px, py, measured)) return false;
             }
         }
     }
@@ -398,12 +404,14 @@ bool VertexContainment::Examine(const VertexCell& leaf, std::int32_t index, cons
     }
     edgesLooked_ += 2 * leaf.count;  // the two edges at each vertex, as the walk's cost
     const EdgeDiscs discs(*outerTree_);
+    const double px = point.x;
+    const double py = point.y;
     for (std::int32_t i = leaf.first; i < leaf.first + leaf.count; ++i) {
         const std::int32_t k = cells_.order[static_cast<std::size_t>(i)];
         const std::int32_t before = k == 0 ? discs.n - 1 : k - 1;
-        if (!discs.Examine(k, point, measured)) return false;
+        if (!discs.Examine(k, point, px, py, measured)) return false;
         if (cells_.leafOf[static_cast<std::size_t>(before)] != index &&
-            !discs.Examine(before, point, measured)) {
+            !discs.Examine(before, point, px, py, measured)) {
             return false;
         }
     }
