@@ -65,6 +65,13 @@ constexpr std::int64_t kPredictionShare = 16;
 // to 1.23, crossing stars 0.79 to 1.06).
 constexpr std::int64_t kSampleStretch = 64;
 constexpr std::int64_t kSampledRuns = 32;
+// The trees keep the search to the end, without a budget, for outlines of fewer vertices
+// than this in all: there the sweep's fixed costs (its snapping, event sort and status
+// tree) outweigh what the trees spend. Measured with and without the sweep on long
+// spikes turned by 0.35 and 1.2 rad: the trees alone cost 25 to 54% less at 40 to 64
+// vertices a side and 5% less at 80, and break even at 96; combs cost them the same
+// (within 2%) at 64 to 128. A constant: the worst case stays n log n (Lemma 15).
+constexpr std::int64_t kSweepSmallestVertexCount = 192;
 // The sweep takes over at once where the prediction exceeds this many budgets. The sweep
 // costs about 14 of the 16 units per vertex and halving that make a budget (above), so
 // 0.875 budgets: it is the cheaper choice before the trees would run past the budget, and
@@ -412,12 +419,13 @@ double DiagonalMargin(const OutlineTree& a, const OutlineTree& b, double span) {
 
 // The trees' budget for outlines of n vertices in all and joint width plus height `span`:
 // kTreeWorkPerPass x n x log2(n), or no limit where the sweep may not take over (Lemma 14
-// needs a span of at least kSweepSmallestSpan).
+// needs a span of at least kSweepSmallestSpan) or, unless forced, would cost more than the
+// trees (below kSweepSmallestVertexCount).
 std::int64_t TreeBudget(std::int64_t n, double span, PairSweep sweep) {
-    if (sweep == PairSweep::Never || !(span >= kSweepSmallestSpan)) {
-        return std::numeric_limits<std::int64_t>::max();
-    }
+    constexpr std::int64_t kUnlimited = std::numeric_limits<std::int64_t>::max();
+    if (sweep == PairSweep::Never || !(span >= kSweepSmallestSpan)) return kUnlimited;
     if (sweep == PairSweep::Always) return 0;
+    if (n < kSweepSmallestVertexCount) return kUnlimited;
     return kTreeWorkPerPass * n * std::bit_width(static_cast<std::uint64_t>(n));
 }
 

@@ -31,7 +31,8 @@ enum class PairSearch {
 // Lemma 15, where the joint width plus height is at least the 1 that Lemma 14 needs.
 enum class PairSweep {
     WhenTreesRunLong,  // once the trees have tried kTreeWorkPerPass n log2 n pairs, or a
-                       // 16th of that where a sample of edges predicts more than 0.8 of it
+                       // 16th of that where a sample of edges predicts more than 0.8 of it;
+                       // never below 192 vertices in all
     Always,            // at once, where the outlines are large enough for it
     Never,
 };

@@ -707,14 +707,15 @@ TEST(VertexContainmentTest, ApartFamiliesNeedNoPointInShape) {
 // every angle and size, so that the cheaper trees keep them, and long spikes turned off
 // the axes and the diagonals run past it, so that the sweep bounds their cost. The
 // prediction sends those spikes to the sweep once the trees have spent a 16th of the
-// budget, at 64 vertices too, where they need about 1.5 budgets. It sends no other family;
-// spikes along a diagonal stay with the trees, whose diagonal boxes tell their teeth apart.
+// budget. It sends no other family; spikes along a diagonal stay with the trees, whose
+// diagonal boxes tell their teeth apart. Below 96 vertices a side the trees keep even the
+// turned spikes, which cost them less there than the sweep would.
 TEST(EdgePairSearchTest, OnlyLongTurnedSpikesTakeTheSweep) {
     for (const OutlineFamily family : kOutlineFamilies) {
         for (const double angle : {0.0, 0.35, 0.785, 1.2}) {
-            const bool swept =
-                family == OutlineFamily::LongSpikes && (angle == 0.35 || angle == 1.2);
-            for (const std::int32_t n : {64, 256, 1024}) {
+            for (const std::int32_t n : {64, 96, 256, 1024}) {
+                const bool swept = family == OutlineFamily::LongSpikes &&
+                                   (angle == 0.35 || angle == 1.2) && n >= 96;
                 SCOPED_TRACE(std::string(OutlineFamilyName(family)) + " " + std::to_string(angle) +
                              " n " + std::to_string(n));
                 FamilyTrees pair;
