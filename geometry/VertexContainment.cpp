@@ -537,6 +537,9 @@ bool AnyVertexInsideByEveryEdge(const OutlineTree& inner, const Shape& outer,
         return AnyVertexByPointInShape(inner, outer);
     }
     const PointF* vertices = outerVertices.vertices.data();
+    // The verdict of a vertex with winding number 0 and nothing measured, the usual case,
+    // worked out once.
+    const ProvenContainment clearOutside = WindingSumVerdict(0, n, n, 0);
     for (const PointF& point : inner.vertices) {
         if (!InStoredBox(point, outer)) continue;
         double measured = 0;
@@ -544,15 +547,21 @@ bool AnyVertexInsideByEveryEdge(const OutlineTree& inner, const Shape& outer,
         PointF from = SubtractPoints(vertices[0], point);
         for (std::int32_t k = 0; k < n; ++k) {
             const PointF to = SubtractPoints(vertices[k + 1 == n ? 0 : k + 1], point);
-            const double cross = ExactCross(from, to);
-            const double dot = ExactDot(from, to);
-            if (MayNeedMore(cross, dot)) [[unlikely]] {
-                if (!MeasureSpecialEdge(cross, dot, measured)) return true;  // on the border
+            // A dot product above kGuardRoom makes the edge plain (Lemma 3) whatever its
+            // cross product; the near-edge rule looks at the others.
+            if (!(ExactDot(from, to) > kGuardRoom) && !ExamineEdge(from, to, measured)) {
+                return true;  // on the border
             }
-            winding += Crossing(from, to, cross);
+            // Only an edge from one side of the x axis to the other adds to W (Lemma 5).
+            if ((from.y >= 0.0f) != (to.y >= 0.0f)) {
+                winding += Crossing(from, to, ExactCross(from, to));
+            }
             from = to;
         }
-        if (Decide(WindingSumVerdict(winding, n, n, measured), point, outer)) return true;
+        const ProvenContainment proven = winding == 0 && measured == 0
+                                             ? clearOutside
+                                             : WindingSumVerdict(winding, n, n, measured);
+        if (Decide(proven, point, outer)) return true;
     }
     return false;
 }
