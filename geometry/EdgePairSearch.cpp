@@ -69,8 +69,9 @@ constexpr std::int64_t kSampledRuns = 32;
 // than this in all: there the sweep's fixed costs (its snapping, event sort and status
 // tree) outweigh what the trees spend. Measured with and without the sweep on long
 // spikes turned by 0.35 and 1.2 rad: the trees alone cost 25 to 54% less at 40 to 64
-// vertices a side and 5% less at 80, and break even at 96; combs cost them the same
-// (within 2%) at 64 to 128. A constant: the worst case stays n log n (Lemma 15).
+// vertices a side and 5% less at 80, and break even at 96; turned combs, which the
+// trees finish within the budget, are spared the prediction there (1 to 4% less at 64
+// to 80 a side). A constant: the worst case stays n log n (Lemma 15).
 constexpr std::int64_t kSweepSmallestVertexCount = 192;
 // The sweep takes over at once where the prediction exceeds this many budgets. The sweep
 // costs about 14 of the 16 units per vertex and halving that make a budget (above), so
