@@ -27,7 +27,10 @@ namespace shapes {
 namespace {
 
 // Up to this many edge pairs (32 x 32), trying every pair and every edge costs less than
-// building and walking the trees.
+// building and walking the trees on most outlines: crossing, nested and star-shaped ones
+// take a half to a third of the trees' time at 32 vertices a side. Interleaved spirals
+// whose vertices lie in each other's box are the exception there, at about twice the
+// trees' time (measured).
 constexpr std::int64_t kEveryPairLimit = 1024;
 
 // Holds storage only: every call rebuilds everything from scratch, so nothing of one
