@@ -57,12 +57,16 @@ inline bool ExamineEdge(const PointF& u, const PointF& v, double& measured) {
     return true;
 }
 
+// 1 where the vector u lies on the upper side of the x axis, y >= 0, else 0: the sides
+// the winding number counts passes between (Crossing).
+inline int UpperSide(const PointF& u) { return static_cast<int>(u.y >= 0.0f); }
+
 // What the edge from u to v adds to the winding number of the vector polygon around the
-// origin (Lemma 5): +1 where it passes the +x axis going up, -1 going down, with y >= 0
-// as the upper side; `cross` is ExactCross(u, v).
+// origin (Lemma 5): +1 where it passes the +x axis going up, -1 going down, and 0 where u
+// and v lie on one side (UpperSide); `cross` is ExactCross(u, v).
 inline std::int32_t Crossing(const PointF& u, const PointF& v, double cross) {
-    const int fromUp = static_cast<int>(u.y >= 0.0f);
-    const int toUp = static_cast<int>(v.y >= 0.0f);
+    const int fromUp = UpperSide(u);
+    const int toUp = UpperSide(v);
     return ((toUp & ~fromUp) & static_cast<int>(cross > 0)) -
            ((fromUp & ~toUp) & static_cast<int>(cross < 0));
 }

@@ -553,7 +553,7 @@ bool AnyVertexInsideByEveryEdge(const OutlineTree& inner, const Shape& outer,
                 return true;  // on the border
             }
             // Only an edge from one side of the x axis to the other adds to W (Lemma 5).
-            if ((from.y >= 0.0f) != (to.y >= 0.0f)) {
+            if (UpperSide(from) != UpperSide(to)) {
                 winding += Crossing(from, to, ExactCross(from, to));
             }
             from = to;
