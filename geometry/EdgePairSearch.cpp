@@ -490,21 +490,29 @@ bool AnyEdgePairIntersectsByEveryPair(const OutlineTree& a, const OutlineTree& b
     CollectExtents(b, extents);
     const auto na = static_cast<std::int32_t>(a.vertices.size());
     const std::size_t nb = b.vertices.size();
-    for (std::int32_t i = 0; i < na; ++i) {
-        const PointF& p = a.vertices[static_cast<std::size_t>(i)];
-        const PointF q = EdgeEnd(a, i);
-        const Extents boxE = SegmentExtents(p, q);
-        // Most edges of a small outline miss every edge of the other: one pass of
-        // branchless counts spares the loop below for them.
-        if (CountOverlaps(boxE, nb, extents.minX.data(), extents.minY.data(), extents.maxX.data(),
-                          extents.maxY.data()) == 0) {
-            continue;
-        }
-        for (std::size_t j = 0; j < nb; ++j) {
-            const Extents boxF{extents.minX[j], extents.minY[j], extents.maxX[j], extents.maxY[j]};
-            if (ExtentsOverlap(boxE, boxF) &&
-                SegmentsIntersect(p, q, b.vertices[j], EdgeEnd(b, static_cast<std::int32_t>(j)))) {
-                return true;
+    const auto overlaps = [&](const Extents& box) {
+        return CountOverlaps(box, nb, extents.minX.data(), extents.minY.data(), extents.maxX.data(),
+                             extents.maxY.data()) != 0;
+    };
+    // Most edges of a small outline miss every edge of the other: one pass of branchless
+    // counts, for a run of edges and then for each edge of a run that meets something,
+    // spares the loop below for them.
+    for (std::int32_t first = 0; first < na; first += kOutlineLeafEdges) {
+        const std::int32_t count = std::min(kOutlineLeafEdges, na - first);
+        if (!overlaps(EdgeRunBox(a, first, count))) continue;
+        for (std::int32_t i = first; i < first + count; ++i) {
+            const PointF& p = a.vertices[static_cast<std::size_t>(i)];
+            const PointF q = EdgeEnd(a, i);
+            const Extents boxE = SegmentExtents(p, q);
+            if (!overlaps(boxE)) continue;
+            for (std::size_t j = 0; j < nb; ++j) {
+                const Extents boxF{extents.minX[j], extents.minY[j], extents.maxX[j],
+                                   extents.maxY[j]};
+                if (ExtentsOverlap(boxE, boxF) &&
+                    SegmentsIntersect(p, q, b.vertices[j],
+                                      EdgeEnd(b, static_cast<std::int32_t>(j)))) {
+                    return true;
+                }
             }
         }
     }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "geometry/OutlineTree.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -17,23 +18,24 @@ bool Usable(const PointF& p) {
            std::fabs(p.y) <= kOutlineTreeCoordinateLimit;  // false for NaN too
 }
 
+// Fills the boxes of the leaf over edges leaf.first .. leaf.first + leaf.count - 1;
+// overhang[k] is PlainEdgeOverhang of edge k.
+void FillLeaf(const OutlineTree& tree, const double* overhang, OutlineNode& leaf) {
+    double most = 0;
+    for (std::int32_t k = leaf.first; k < leaf.first + leaf.count; ++k) {
+        most = most > overhang[k] ? most : overhang[k];
+    }
+    leaf.box = EdgeRunBox(tree, leaf.first, leaf.count);
+    leaf.reach = PlainEdgeReach(leaf.box, most);
+}
+
 // Appends the subtree over edges first .. first + count - 1 and returns its index;
 // overhang[k] is PlainEdgeOverhang of edge k.
 std::int32_t BuildNode(OutlineTree& tree, const double* overhang, std::int32_t first,
                        std::int32_t count) {
     const std::int32_t index = AppendNode(tree.nodes, first, count);
     if (count <= kOutlineLeafEdges) {
-        // The union of the edges' extents is the box of their end points, each side the
-        // least or greatest of the same floats (Lemma 1).
-        const PointF& start = tree.vertices[static_cast<std::size_t>(first)];
-        Extents box = SegmentExtents(start, start);
-        double most = 0;
-        for (std::int32_t k = first; k < first + count; ++k) {
-            box = ExtentsUnion(box, SegmentExtents(EdgeEnd(tree, k), EdgeEnd(tree, k)));
-            most = most > overhang[k] ? most : overhang[k];
-        }
-        tree.nodes[static_cast<std::size_t>(index)].box = box;
-        tree.nodes[static_cast<std::size_t>(index)].reach = PlainEdgeReach(box, most);
+        FillLeaf(tree, overhang, tree.nodes[static_cast<std::size_t>(index)]);
         return index;
     }
     const std::int32_t half = count / 2;
@@ -44,10 +46,21 @@ std::int32_t BuildNode(OutlineTree& tree, const double* overhang, std::int32_t f
 
 }  // namespace
 
+Extents EdgeRunBox(const OutlineTree& tree, std::int32_t first, std::int32_t count) {
+    const PointF& start = tree.vertices[static_cast<std::size_t>(first)];
+    Extents box = SegmentExtents(start, start);
+    for (std::int32_t k = first; k < first + count; ++k) {
+        const PointF end = EdgeEnd(tree, k);
+        box = ExtentsUnion(box, SegmentExtents(end, end));
+    }
+    return box;
+}
+
 bool CollectOutlineVertices(const Shape& shape, OutlineTree& tree) {
     tree.nodes.clear();
     tree.diagonal.clear();
     tree.diagonalReach.clear();
+    tree.runs.clear();
     const std::int32_t n = UsedVertexCount(shape);
     if (n < 3) {
         tree.vertices.clear();
@@ -102,6 +115,22 @@ bool BuildOutlineTree(const Shape& shape, OutlineTree& tree) {
     tree.nodes.reserve(4 * n / kOutlineLeafEdges + 2);
     BuildNode(tree, tree.overhang.data(), 0, static_cast<std::int32_t>(n));
     return true;
+}
+
+void CollectEdgeRuns(OutlineTree& tree) {
+    const auto n = static_cast<std::int32_t>(tree.vertices.size());
+    tree.overhang.resize(static_cast<std::size_t>(n));
+    const PointF* v = tree.vertices.data();
+    double* overhang = tree.overhang.data();
+    for (std::int32_t k = 0; k + 1 < n; ++k) overhang[k] = PlainEdgeOverhang(v[k], v[k + 1]);
+    overhang[n - 1] = PlainEdgeOverhang(v[n - 1], v[0]);
+    tree.runs.clear();
+    for (std::int32_t first = 0; first < n; first += kOutlineLeafEdges) {
+        OutlineNode& run = tree.runs.emplace_back();
+        run.first = first;
+        run.count = std::min(kOutlineLeafEdges, n - first);
+        FillLeaf(tree, overhang, run);
+    }
 }
 
 void BuildDiagonalBoxes(OutlineTree& tree) {

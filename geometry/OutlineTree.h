@@ -31,6 +31,9 @@ struct OutlineTree {
     // points, and the diagonal box holding the discs of its edges.
     std::vector<DiagonalExtents> diagonal;
     std::vector<DiagonalExtents> diagonalReach;
+    // Once CollectEdgeRuns has run (else empty): the outline's edges in runs of
+    // kOutlineLeafEdges, with no nodes above them.
+    std::vector<OutlineNode> runs;
 };
 
 inline constexpr std::int32_t kOutlineLeafEdges = 8;
@@ -48,6 +51,14 @@ bool CollectOutlineVertices(const Shape& shape, OutlineTree& tree);
 // Returns false, with the tree left unusable, when the shape has fewer than three
 // vertices in use or an absolute coordinate that is not finite or beyond the limit.
 bool BuildOutlineTree(const Shape& shape, OutlineTree& tree);
+
+// The box of the end points of edges first .. first + count - 1, count >= 1: the union of
+// their extents, each side the least or greatest of the same floats (Lemma 1).
+Extents EdgeRunBox(const OutlineTree& tree, std::int32_t first, std::int32_t count);
+
+// Fills `tree.runs` from `tree.vertices` (CollectOutlineVertices): edges 0 .. 7, 8 .. 15
+// and so on, the last run holding the rest, each with its boxes as a leaf holds them.
+void CollectEdgeRuns(OutlineTree& tree);
 
 // Adds the diagonal boxes to a built tree (BuildOutlineTree), in linear time.
 void BuildDiagonalBoxes(OutlineTree& tree);

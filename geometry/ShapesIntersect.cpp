@@ -26,12 +26,13 @@ namespace shapes {
 
 namespace {
 
-// Up to this many edge pairs (32 x 32), trying every pair and every edge costs less than
-// building and walking the trees on most outlines: crossing, nested and star-shaped ones
-// take a half to a third of the trees' time at 32 vertices a side. Interleaved spirals
-// whose vertices lie in each other's box are the exception there, at about twice the
-// trees' time (measured).
-constexpr std::int64_t kEveryPairLimit = 1024;
+// Up to this many edge pairs (40 x 40), trying every pair and every edge, with runs of
+// edges passed whole where their boxes allow, costs less than building and walking the
+// trees on most outlines (measured at 40 vertices a side): interleaved spirals take 1.2 to
+// 1.6 us against the trees' 1.9 to 2.2, crossing, nested and star-shaped outlines a
+// fourth to a half of the trees' time. Long spikes along the axes are the exception
+// there, at 3.8 us against 3.2. At 48 a side the trees win on spirals and spikes.
+constexpr std::int64_t kEveryPairLimit = 1600;
 
 // Holds storage only: every call rebuilds everything from scratch, so nothing of one
 // call's shapes reaches the next; keeping the capacity spares allocations per call.

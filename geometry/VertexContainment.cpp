@@ -529,34 +529,55 @@ bool VertexContainment::AnyLeafVertexInside(const OutlineNode& leaf, std::size_t
     return false;
 }
 
-// Lemma 13: every edge examined, the winding number counted on the way, N = n.
+// Lemma 13: every edge examined, or passed with a run of them whose reach misses the
+// vertex, the winding number counted on the way, N = n.
 bool AnyVertexInsideByEveryEdge(const OutlineTree& inner, const Shape& outer,
-                                const OutlineTree& outerVertices) {
+                                OutlineTree& outerVertices) {
     const auto n = static_cast<std::int32_t>(outerVertices.vertices.size());
     if (n < 3 || n != UsedVertexCount(outer)) {
         return AnyVertexByPointInShape(inner, outer);
     }
     const PointF* vertices = outerVertices.vertices.data();
+    const std::vector<OutlineNode>& runs = outerVertices.runs;
+    const auto above = [vertices, n](std::int32_t k, const PointF& point) {
+        return static_cast<std::int32_t>(vertices[k == n ? 0 : k].y >= point.y);
+    };
     // The verdict of a vertex with winding number 0 and nothing measured, the usual case,
     // worked out once.
     const ProvenContainment clearOutside = WindingSumVerdict(0, n, n, 0);
     for (const PointF& point : inner.vertices) {
         if (!InStoredBox(point, outer)) continue;
+        if (runs.empty()) CollectEdgeRuns(outerVertices);
         double measured = 0;
         std::int32_t winding = 0;
-        PointF from = SubtractPoints(vertices[0], point);
-        for (std::int32_t k = 0; k < n; ++k) {
-            const PointF to = SubtractPoints(vertices[k + 1 == n ? 0 : k + 1], point);
-            // A dot product above kGuardRoom makes the edge plain (Lemma 3) whatever its
-            // cross product; the near-edge rule looks at the others.
-            if (!(ExactDot(from, to) > kGuardRoom) && !ExamineEdge(from, to, measured)) {
-                return true;  // on the border
+        for (std::size_t r = 0; r < runs.size();) {
+            if (OutsideBox(point, runs[r].reach)) {
+                // Every edge of the run is plain, and the run adds to W only where it lies
+                // right of the vertex: the difference of its ends' sides.
+                const OutlineNode& run = runs[r++];
+                if (run.box.minX > point.x) {
+                    winding += above(run.first + run.count, point) - above(run.first, point);
+                }
+                continue;
             }
-            // Only an edge from one side of the x axis to the other adds to W (Lemma 5).
-            if (UpperSide(from) != UpperSide(to)) {
-                winding += Crossing(from, to, ExactCross(from, to));
+            // This run and the next ones whose reach holds the vertex, as one stretch.
+            const std::int32_t first = runs[r].first;
+            while (r < runs.size() && !OutsideBox(point, runs[r].reach)) ++r;
+            const std::int32_t last = r < runs.size() ? runs[r].first : n;
+            PointF from = SubtractPoints(vertices[first], point);
+            for (std::int32_t k = first; k < last; ++k) {
+                const PointF to = SubtractPoints(vertices[k + 1 == n ? 0 : k + 1], point);
+                // A dot product above kGuardRoom makes the edge plain (Lemma 3) whatever
+                // its cross product; the near-edge rule looks at the others.
+                if (!(ExactDot(from, to) > kGuardRoom) && !ExamineEdge(from, to, measured)) {
+                    return true;  // on the border
+                }
+                // Only an edge from one side of the x axis to the other adds to W (Lemma 5).
+                if (UpperSide(from) != UpperSide(to)) {
+                    winding += Crossing(from, to, ExactCross(from, to));
+                }
+                from = to;
             }
-            from = to;
         }
         const ProvenContainment proven = winding == 0 && measured == 0
                                              ? clearOutside

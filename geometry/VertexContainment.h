@@ -94,10 +94,12 @@ private:
     std::int32_t furtherBounds_ = 0;  // vertices of this AnyVertexInside that needed FurtherBound
 };
 
-// The same answer with every edge of `outer` examined for every vertex, the winding
-// number counted on the way: for outlines too small to pay for the trees (Lemma 13). Needs
-// only the vertices of both (CollectOutlineVertices), `outerVertices` those of `outer`.
+// The same answer with every edge of `outer` examined for every vertex, or passed with a
+// run of edges whose reach misses it, the winding number counted on the way: for outlines
+// too small to pay for the trees (Lemma 13). Needs only the vertices of both
+// (CollectOutlineVertices), `outerVertices` those of `outer`; fills its runs
+// (CollectEdgeRuns) when a vertex first needs them.
 bool AnyVertexInsideByEveryEdge(const OutlineTree& inner, const Shape& outer,
-                                const OutlineTree& outerVertices);
+                                OutlineTree& outerVertices);
 
 }  // namespace shapes

@@ -538,9 +538,10 @@ TEST_P(ShapesIntersectAccelerationTest, VertexTestsAsPointInShape) {
     }
 }
 
-// The plane sweep in place of the trees: the same meeting, and marks from which the
-// vertex tests still give PointInShape's answers, by either walk. The sweep takes over only from a
-// joint width plus height of 1; below it the trees keep the search.
+// The plane sweep in place of the trees, and the small outlines' search of every pair: the
+// same meeting. The sweep's marks still let the vertex tests give PointInShape's answers,
+// by either walk. The sweep takes over only from a joint width plus height of 1; below it
+// the trees keep the search.
 TEST_P(ShapesIntersectAccelerationTest, SweptEdgePairsGiveTheSameAnswers) {
     const Family& family = GetParam();
     Random random(4321);
@@ -555,6 +556,9 @@ TEST_P(ShapesIntersectAccelerationTest, SweptEdgePairsGiveTheSameAnswers) {
         const bool meet =
             SearchEdgePairs(treeA, treeB, near, PairSearch::Complete, PairSweep::Never);
         ASSERT_FALSE(near.swept);
+        // The small-outline search too, whatever the size, from either side.
+        ASSERT_EQ(AnyEdgePairIntersectsByEveryPair(treeA, treeB), meet);
+        ASSERT_EQ(AnyEdgePairIntersectsByEveryPair(treeB, treeA), meet);
         ASSERT_EQ(SearchEdgePairs(treeA, treeB, near, PairSearch::Complete, PairSweep::Always),
                   meet);
         const Extents both = ExtentsUnion(treeA.nodes[0].box, treeB.nodes[0].box);
