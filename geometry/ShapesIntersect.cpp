@@ -20,9 +20,9 @@ namespace shapes {
 //  - each vertex test is proven where Lemmas 2 to 12 allow, and decided by PointInShape
 //    itself where they do not.
 // Small shapes skip the trees (Lemma 13): every edge pair is tried, skipping only pairs
-// whose extents lie apart, and every vertex is proven from every edge. Shapes with a
-// coordinate that is not finite or beyond kOutlineTreeCoordinateLimit get the definition
-// (Lemma 0).
+// whose extents lie apart, and every vertex is proven from every edge, runs of edges
+// passed whole where their boxes allow. Shapes with a coordinate that is not finite or
+// beyond kOutlineTreeCoordinateLimit get the definition (Lemma 0).
 
 namespace {
 
