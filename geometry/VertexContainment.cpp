@@ -539,9 +539,6 @@ bool AnyVertexInsideByEveryEdge(const OutlineTree& inner, const Shape& outer,
     }
     const PointF* vertices = outerVertices.vertices.data();
     const std::vector<OutlineNode>& runs = outerVertices.runs;
-    const auto above = [vertices, n](std::int32_t k, const PointF& point) {
-        return static_cast<std::int32_t>(vertices[k == n ? 0 : k].y >= point.y);
-    };
     // The verdict of a vertex with winding number 0 and nothing measured, the usual case,
     // worked out once.
     const ProvenContainment clearOutside = WindingSumVerdict(0, n, n, 0);
@@ -556,7 +553,9 @@ bool AnyVertexInsideByEveryEdge(const OutlineTree& inner, const Shape& outer,
                 // right of the vertex: the difference of its ends' sides.
                 const OutlineNode& run = runs[r++];
                 if (run.box.minX > point.x) {
-                    winding += above(run.first + run.count, point) - above(run.first, point);
+                    const PointF end = EdgeEnd(outerVertices, run.first + run.count - 1);
+                    winding += UpperSide(SubtractPoints(end, point)) -
+                               UpperSide(SubtractPoints(vertices[run.first], point));
                 }
                 continue;
             }
