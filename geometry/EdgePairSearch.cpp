@@ -83,13 +83,28 @@ constexpr std::int64_t kSweepSmallestVertexCount = 192;
 // most 1.14 times the trees.
 constexpr double kPredictedOverrun = 0.8;
 
-// The extents of every edge of one outline, one array per side, so that one edge's
-// test against a run of them runs four edges wide. Kept from call to call.
+// The extents of the edges of one outline, one array per side, so that one edge's test
+// against a run of them runs four edges wide, and the edge each entry belongs to. Kept
+// from call to call.
 struct EdgeExtents {
     std::vector<float> minX;
     std::vector<float> minY;
     std::vector<float> maxX;
     std::vector<float> maxY;
+    std::vector<std::int32_t> edge;
+
+    void Resize(std::size_t n) {
+        for (std::vector<float>* side : {&minX, &minY, &maxX, &maxY}) side->resize(n);
+        edge.resize(n);
+    }
+
+    void Put(std::size_t m, const Extents& box, std::int32_t k) {
+        minX[m] = box.minX;
+        minY[m] = box.minY;
+        maxX[m] = box.maxX;
+        maxY[m] = box.maxY;
+        edge[m] = k;
+    }
 };
 
 EdgeExtents& ThreadExtents() {
@@ -97,18 +112,28 @@ EdgeExtents& ThreadExtents() {
     return extents;
 }
 
+// Entry k for edge k, every edge of the outline.
 void CollectExtents(const OutlineTree& tree, EdgeExtents& extents) {
     const std::size_t n = tree.vertices.size();
-    for (std::vector<float>* side : {&extents.minX, &extents.minY, &extents.maxX, &extents.maxY})
-        side->resize(n);
+    extents.Resize(n);
     for (std::size_t k = 0; k < n; ++k) {
-        const Extents box =
-            SegmentExtents(tree.vertices[k], EdgeEnd(tree, static_cast<std::int32_t>(k)));
-        extents.minX[k] = box.minX;
-        extents.minY[k] = box.minY;
-        extents.maxX[k] = box.maxX;
-        extents.maxY[k] = box.maxY;
+        const auto edge = static_cast<std::int32_t>(k);
+        extents.Put(k, SegmentExtents(tree.vertices[k], EdgeEnd(tree, edge)), edge);
     }
+}
+
+// Only the edges whose extents overlap `box`, in outline order.
+void CollectExtentsMeeting(const OutlineTree& tree, const Extents& box, EdgeExtents& extents) {
+    const std::size_t n = tree.vertices.size();
+    extents.Resize(n);
+    std::size_t kept = 0;
+    for (std::size_t k = 0; k < n; ++k) {
+        const auto edge = static_cast<std::int32_t>(k);
+        const Extents extent = SegmentExtents(tree.vertices[k], EdgeEnd(tree, edge));
+        extents.Put(kept, extent, edge);  // overwritten by the next edge unless kept
+        kept += ExtentsOverlap(extent, box) ? 1 : 0;
+    }
+    extents.Resize(kept);
 }
 
 // How many of the n extents touch or overlap `box` (ExtentsOverlap, counted without
@@ -403,11 +428,6 @@ struct Search final : EdgePairVisitor {
     }
 };
 
-// Lemma 6, from the joint width plus height.
-double RoundingDistanceOf(double span) {
-    return kRoundingDistanceShare * span + kRoundingDistanceFloor;
-}
-
 // Lemma 1b's margin for diagonal boxes: nodes farther apart hold no pair that
 // SegmentsIntersect calls meeting (Lemma 14, which needs a joint width plus height of at
 // least kSweepSmallestSpan) and no pair within the rounding distance. Infinite below that
@@ -438,6 +458,10 @@ std::int64_t PredictionReserve(std::int64_t budget) {
 }
 
 }  // namespace
+
+double RoundingDistanceOf(double span) {
+    return kRoundingDistanceShare * span + kRoundingDistanceFloor;
+}
 
 double RoundingDistance(const OutlineTree& a, const OutlineTree& b) {
     return RoundingDistanceOf(JointSpan(a, b));
@@ -486,10 +510,11 @@ bool SearchEdgePairs(OutlineTree& a, OutlineTree& b, NearEdges& near, PairSearch
 
 // Lemma 13: every pair, skipping only pairs whose extents lie apart (Lemma 1).
 bool AnyEdgePairIntersectsByEveryPair(const OutlineTree& a, const OutlineTree& b) {
-    EdgeExtents& extents = ThreadExtents();
-    CollectExtents(b, extents);
     const auto na = static_cast<std::int32_t>(a.vertices.size());
-    const std::size_t nb = b.vertices.size();
+    // An edge of b whose extents miss the box of a's vertices misses every edge of a.
+    EdgeExtents& extents = ThreadExtents();
+    CollectExtentsMeeting(b, EdgeRunBox(a, 0, na), extents);
+    const std::size_t nb = extents.edge.size();
     const auto overlaps = [&](const Extents& box) {
         return CountOverlaps(box, nb, extents.minX.data(), extents.minY.data(), extents.maxX.data(),
                              extents.maxY.data()) != 0;
@@ -508,9 +533,10 @@ bool AnyEdgePairIntersectsByEveryPair(const OutlineTree& a, const OutlineTree& b
             for (std::size_t j = 0; j < nb; ++j) {
                 const Extents boxF{extents.minX[j], extents.minY[j], extents.maxX[j],
                                    extents.maxY[j]};
+                const std::int32_t k = extents.edge[j];
                 if (ExtentsOverlap(boxE, boxF) &&
-                    SegmentsIntersect(p, q, b.vertices[j],
-                                      EdgeEnd(b, static_cast<std::int32_t>(j)))) {
+                    SegmentsIntersect(p, q, b.vertices[static_cast<std::size_t>(k)],
+                                      EdgeEnd(b, k))) {
                     return true;
                 }
             }

@@ -22,6 +22,9 @@ struct NearEdges {
 // 2^-22 times the width plus the height of the box around both outlines, plus 2^-140.
 double RoundingDistance(const OutlineTree& a, const OutlineTree& b);
 
+// The same from any bound `span` on |x| + |y| of the exact vectors b_k - P in question.
+double RoundingDistanceOf(double span);
+
 enum class PairSearch {
     UntilFirstMeeting,  // stop at the first intersecting pair; the marks are then partial
     Complete,           // visit every near pair, so that the marks are complete

@@ -103,6 +103,23 @@ bool ChargedFar(double gap, std::int32_t count, double roundingDistance, double&
     return true;
 }
 
+// Lemma 13: whether the edges of a run whose end points lie in `box` may be charged as
+// far from `point` (Lemma 12), at most kFarBudget / n each, n the outer edges: the point
+// lies at least rho from the box, rho above the rounding distance of the vectors to the
+// box and rho^2 at least `farReach2` = n kFarGuardError / kFarBudget. So every edge
+// charged, all n at the most, adds kFarBudget at most.
+bool FarFromRun(const PointF& point, const Extents& box, double farReach2) {
+    const double gap = Gap(box, {point.x, point.y, point.x, point.y});
+    if (!(gap > 0 && gap * gap >= farReach2)) return false;  // rho is below the gap
+    // |x| + |y| of every vector from the point to a vertex in the box is at most this.
+    const double span = std::fabs(double{point.x}) + std::fabs(double{point.y}) +
+                        std::max(std::fabs(double{box.minX}), std::fabs(double{box.maxX})) +
+                        std::max(std::fabs(double{box.minY}), std::fabs(double{box.maxY}));
+    const double roundingDistance = RoundingDistanceOf(span);
+    const double rho = gap - roundingDistance;
+    return rho > roundingDistance && rho * rho >= farReach2;
+}
+
 bool BoxMissesStoredBox(const Extents& box, const Shape& shape) {
     return box.maxX < shape.BoundsMin.x || box.maxY < shape.BoundsMin.y ||
            box.minX > shape.BoundsMax.x || box.minY > shape.BoundsMax.y;
@@ -530,7 +547,7 @@ bool VertexContainment::AnyLeafVertexInside(const OutlineNode& leaf, std::size_t
 }
 
 // Lemma 13: every edge examined, or passed with a run of them whose reach misses the
-// vertex, the winding number counted on the way, N = n.
+// vertex or that lies far from it, the winding number counted on the way, N = n.
 bool AnyVertexInsideByEveryEdge(const OutlineTree& inner, const Shape& outer,
                                 OutlineTree& outerVertices) {
     const auto n = static_cast<std::int32_t>(outerVertices.vertices.size());
@@ -542,16 +559,21 @@ bool AnyVertexInsideByEveryEdge(const OutlineTree& inner, const Shape& outer,
     // The verdict of a vertex with winding number 0 and nothing measured, the usual case,
     // worked out once.
     const ProvenContainment clearOutside = WindingSumVerdict(0, n, n, 0);
+    // And with runs charged as far, which take kFarBudget together.
+    const ProvenContainment farOutside = WindingSumVerdict(0, n, n, kFarBudget);
+    const double farReach2 = n * (kFarGuardError / kFarBudget);
     for (const PointF& point : inner.vertices) {
         if (!InStoredBox(point, outer)) continue;
         if (runs.empty()) CollectEdgeRuns(outerVertices);
         double measured = 0;
+        bool far = false;
         std::int32_t winding = 0;
-        for (std::size_t r = 0; r < runs.size();) {
-            if (OutsideBox(point, runs[r].reach)) {
-                // Every edge of the run is plain, and the run adds to W only where it lies
-                // right of the vertex: the difference of its ends' sides.
-                const OutlineNode& run = runs[r++];
+        for (const OutlineNode& run : runs) {
+            const bool plain = OutsideBox(point, run.reach);
+            if (plain || FarFromRun(point, run.box, farReach2)) {
+                // Every edge of the run is plain, or charged as far, and the run adds to W
+                // only where it lies right of the vertex: the difference of its ends' sides.
+                far = far || !plain;
                 if (run.box.minX > point.x) {
                     const PointF end = EdgeEnd(outerVertices, run.first + run.count - 1);
                     winding += UpperSide(SubtractPoints(end, point)) -
@@ -559,12 +581,8 @@ bool AnyVertexInsideByEveryEdge(const OutlineTree& inner, const Shape& outer,
                 }
                 continue;
             }
-            // This run and the next ones whose reach holds the vertex, as one stretch.
-            const std::int32_t first = runs[r].first;
-            while (r < runs.size() && !OutsideBox(point, runs[r].reach)) ++r;
-            const std::int32_t last = r < runs.size() ? runs[r].first : n;
-            PointF from = SubtractPoints(vertices[first], point);
-            for (std::int32_t k = first; k < last; ++k) {
+            PointF from = SubtractPoints(vertices[run.first], point);
+            for (std::int32_t k = run.first; k < run.first + run.count; ++k) {
                 const PointF to = SubtractPoints(vertices[k + 1 == n ? 0 : k + 1], point);
                 // A dot product above kGuardRoom makes the edge plain (Lemma 3) whatever
                 // its cross product; the near-edge rule looks at the others.
@@ -578,9 +596,10 @@ bool AnyVertexInsideByEveryEdge(const OutlineTree& inner, const Shape& outer,
                 from = to;
             }
         }
-        const ProvenContainment proven = winding == 0 && measured == 0
-                                             ? clearOutside
-                                             : WindingSumVerdict(winding, n, n, measured);
+        const ProvenContainment proven =
+            winding != 0 || measured != 0
+                ? WindingSumVerdict(winding, n, n, far ? measured + kFarBudget : measured)
+                : (far ? farOutside : clearOutside);
         if (Decide(proven, point, outer)) return true;
     }
     return false;

@@ -95,10 +95,11 @@ private:
 };
 
 // The same answer with every edge of `outer` examined for every vertex, or passed with a
-// run of edges whose reach misses it, the winding number counted on the way: for outlines
-// too small to pay for the trees (Lemma 13). Needs only the vertices of both
-// (CollectOutlineVertices), `outerVertices` those of `outer`; fills its runs
-// (CollectEdgeRuns) when a vertex first needs them.
+// run of edges whose reach misses it or that lies far enough from it to be charged
+// instead (Lemma 12), the winding number counted on the way: for outlines too small to
+// pay for the trees (Lemma 13). Needs only the vertices of both (CollectOutlineVertices),
+// `outerVertices` those of `outer`; fills its runs (CollectEdgeRuns) when a vertex first
+// needs them.
 bool AnyVertexInsideByEveryEdge(const OutlineTree& inner, const Shape& outer,
                                 OutlineTree& outerVertices);
 

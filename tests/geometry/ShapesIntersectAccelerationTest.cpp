@@ -838,16 +838,19 @@ TEST(ShapesIntersectAccelerationTest, WindingSumQuirkNextToATinyTriangle) {
 // far from the origin, but its error bound must still cover the guard; charged too
 // little, the run would be taken whole and the origin proven outside, while the float
 // sum passes 0.1 and PointInShape says inside.
-Shape GuardZigzag() {
-    const double x = 0.3;
-    const double dot = 0.0009;
-    std::vector<PointF> v{{static_cast<float>(x), static_cast<float>(-x)}};
+void AppendGuardZigzag(std::vector<PointF>& v, double x, double dot, int edges) {
     double y = -x;
-    for (int k = 0; k < 24; ++k) {
-        // Moving up with dot = +0.0009 or down with dot = -0.0009, from x^2 + y y' = dot.
+    v.push_back({static_cast<float>(x), static_cast<float>(y)});
+    for (int k = 0; k < edges; ++k) {
+        // Moving up with +dot or down with -dot, from x^2 + y y' = dot.
         y = static_cast<float>(((k % 2 == 0 ? dot : -dot) - x * x) / y);
         v.push_back({static_cast<float>(x), static_cast<float>(y)});
     }
+}
+
+Shape GuardZigzag() {
+    std::vector<PointF> v;
+    AppendGuardZigzag(v, 0.3, 0.0009, 24);
     v.push_back({-1, -5});  // widens the box over the origin without winding around it
     return ShapeFromVertices(std::move(v));
 }
@@ -864,6 +867,28 @@ TEST(ShapesIntersectAccelerationTest, GuardErrorsOfAFarRunAddUp) {
     ASSERT_TRUE(ShapesIntersectDefinition(triangle, zigzag));
     EXPECT_TRUE(ShapesIntersect(triangle, zigzag));
     EXPECT_TRUE(ShapesIntersect(zigzag, triangle));
+}
+
+// The same errors from two runs: a zigzag 0.3 pixels right of the origin, whose guard
+// errors come just short of turning PointInShape's answer, and one 2.5 pixels right of it,
+// far enough for the small outlines' test to charge its edges instead of looking at them.
+// Their errors together pass 0.1f; the proof must add the far charge to the measured
+// errors, or it proves the origin outside.
+TEST(ShapesIntersectAccelerationTest, FarChargesAddToTheMeasuredErrors) {
+    const Shape triangle = ShapeFromVertices({{0, 0}, {-0.1f, 0.2f}, {-0.2f, 0.05f}});
+    std::vector<PointF> v;
+    AppendGuardZigzag(v, 0.3, 0.00089, 20);
+    std::vector<PointF> nearOnly = v;
+    nearOnly.push_back({-1, -5});
+    ASSERT_FALSE(ShapesIntersectDefinition(triangle, ShapeFromVertices(std::move(nearOnly))));
+
+    AppendGuardZigzag(v, 2.5, 0.0009, 32);
+    v.push_back({-1, -5});
+    const Shape zigzags = ShapeFromVertices(std::move(v));
+    ASSERT_TRUE(ShapesIntersectDefinition(triangle, zigzags));
+    EXPECT_TRUE(ShapesIntersect(triangle, zigzags));
+    EXPECT_TRUE(ShapesIntersect(zigzags, triangle));
+    EXPECT_TRUE(PointInShapeThroughTheTree({0, 0}, zigzags));
 }
 
 // Found by the kernel fuzzer. The point (0, -7) lies a few 1e-39 left of the outline's
