@@ -26,13 +26,14 @@ namespace shapes {
 
 namespace {
 
-// Up to this many edge pairs (40 x 40), trying every pair and every edge, with runs of
-// edges passed whole where their boxes allow, costs less than building and walking the
-// trees on most outlines (measured at 40 vertices a side): interleaved spirals take 1.2 to
-// 1.6 us against the trees' 1.9 to 2.2, crossing, nested and star-shaped outlines a
-// fourth to a half of the trees' time. Long spikes along the axes are the exception
-// there, at 3.8 us against 3.2. At 48 a side the trees win on spirals and spikes.
-constexpr std::int64_t kEveryPairLimit = 1600;
+// Up to this many edge pairs (52 x 52), trying every pair and every edge, with runs of
+// edges passed whole or charged as far where their boxes allow, costs less than building
+// and walking the trees (measured at 40 to 64 vertices a side, side by side): at 52 a side
+// interleaved spirals take 2.5 to 3.2 us against the trees' 2.8 to 3.2, long spikes along
+// the axes 3.7 against 3.7 and turned by 0.35 rad 10.5 against 16, crossing, nested and
+// star-shaped outlines a third to a half of the trees' time. At 64 a side the two break
+// even on spirals and spikes.
+constexpr std::int64_t kEveryPairLimit = 2704;
 
 // Holds storage only: every call rebuilds everything from scratch, so nothing of one
 // call's shapes reaches the next; keeping the capacity spares allocations per call.
