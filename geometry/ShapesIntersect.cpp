@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "geometry/ShapesIntersect.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include "geometry/EdgePairSearch.h"
@@ -34,6 +35,12 @@ namespace {
 // star-shaped outlines a third to a half of the trees' time. At 64 a side the two break
 // even on spirals and spikes.
 constexpr std::int64_t kEveryPairLimit = 2704;
+// And neither outline of more vertices than this: the small outlines' vertex test takes
+// N = n (Lemma 13), which proves W = 0 with a measured error of up to 0.05 at 512 outer
+// edges, room for the far charge of 0.03, and from about 728 edges proves nothing, every
+// vertex in the other's box then going to PointInShape (a triangle against 900 vertices:
+// 29 us against the trees' 11).
+constexpr std::int32_t kEveryEdgeMostVertices = 512;
 
 // Holds storage only: every call rebuilds everything from scratch, so nothing of one
 // call's shapes reaches the next; keeping the capacity spares allocations per call.
@@ -52,8 +59,10 @@ Scratch& ThreadScratch() {
 }  // namespace
 
 bool ShapesIntersect(const Shape& a, const Shape& b) {
-    if (UsedVertexCount(a) < 3) return false;
-    if (UsedVertexCount(b) < 3) return false;
+    const std::int32_t na = UsedVertexCount(a);
+    const std::int32_t nb = UsedVertexCount(b);
+    if (na < 3) return false;
+    if (nb < 3) return false;
 
     if (b.BoundsMax.x < a.BoundsMin.x) return false;
     if (a.BoundsMax.x < b.BoundsMin.x) return false;
@@ -61,7 +70,7 @@ bool ShapesIntersect(const Shape& a, const Shape& b) {
     if (a.BoundsMax.y < b.BoundsMin.y) return false;
 
     Scratch& scratch = ThreadScratch();
-    if (std::int64_t{UsedVertexCount(a)} * UsedVertexCount(b) <= kEveryPairLimit) {
+    if (std::int64_t{na} * nb <= kEveryPairLimit && std::max(na, nb) <= kEveryEdgeMostVertices) {
         if (!CollectOutlineVertices(a, scratch.a) || !CollectOutlineVertices(b, scratch.b)) {
             return ShapesIntersectDefinition(a, b);
         }
