@@ -125,10 +125,11 @@ void CollectEdgeRuns(OutlineTree& tree) {
     for (std::int32_t k = 0; k + 1 < n; ++k) overhang[k] = PlainEdgeOverhang(v[k], v[k + 1]);
     overhang[n - 1] = PlainEdgeOverhang(v[n - 1], v[0]);
     tree.runs.clear();
-    for (std::int32_t first = 0; first < n; first += kOutlineLeafEdges) {
+    const std::int32_t length = EdgeRunLength(n);
+    for (std::int32_t first = 0; first < n; first += length) {
         OutlineNode& run = tree.runs.emplace_back();
         run.first = first;
-        run.count = std::min(kOutlineLeafEdges, n - first);
+        run.count = std::min(length, n - first);
         FillLeaf(tree, overhang, run);
     }
 }

@@ -32,7 +32,7 @@ struct OutlineTree {
     std::vector<DiagonalExtents> diagonal;
     std::vector<DiagonalExtents> diagonalReach;
     // Once CollectEdgeRuns has run (else empty): the outline's edges in runs of
-    // kOutlineLeafEdges, with no nodes above them.
+    // EdgeRunLength edges, with no nodes above them.
     std::vector<OutlineNode> runs;
 };
 
@@ -56,8 +56,18 @@ bool BuildOutlineTree(const Shape& shape, OutlineTree& tree);
 // their extents, each side the least or greatest of the same floats (Lemma 1).
 Extents EdgeRunBox(const OutlineTree& tree, std::int32_t first, std::int32_t count);
 
-// Fills `tree.runs` from `tree.vertices` (CollectOutlineVertices): edges 0 .. 7, 8 .. 15
-// and so on, the last run holding the rest, each with its boxes as a leaf holds them.
+// The edges of a run for an outline of n edges: kOutlineLeafEdges, or half as many for
+// outlines of at most kShortRunsUpTo edges. Measured on interleaved spirals at 8 angles:
+// at 34 to 36 vertices a side runs of 4 cost 3 to 20% less than runs of 8, at 38 to 40
+// they cost up to 5% more.
+inline constexpr std::int32_t kShortRunsUpTo = 36;
+inline std::int32_t EdgeRunLength(std::int32_t n) {
+    return n <= kShortRunsUpTo ? kOutlineLeafEdges / 2 : kOutlineLeafEdges;
+}
+
+// Fills `tree.runs` from `tree.vertices` (CollectOutlineVertices): edges 0 .. m - 1,
+// m .. 2 m - 1 and so on, m = EdgeRunLength(n), the last run holding the rest, each with
+// its boxes as a leaf holds them.
 void CollectEdgeRuns(OutlineTree& tree);
 
 // Adds the diagonal boxes to a built tree (BuildOutlineTree), in linear time.
