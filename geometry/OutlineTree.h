@@ -59,7 +59,8 @@ Extents EdgeRunBox(const OutlineTree& tree, std::int32_t first, std::int32_t cou
 // The edges of a run for an outline of n edges: kOutlineLeafEdges, or half as many for
 // outlines of at most kShortRunsUpTo edges. Measured on interleaved spirals at 8 angles:
 // at 34 to 36 vertices a side runs of 4 cost 3 to 20% less than runs of 8, at 38 to 40
-// they cost up to 5% more.
+// they cost up to 5% more; at 32 they cost as much, but 23% more turned by 1.0 rad (0.54
+// against 0.44 us, still 0.8 of Boost.Geometry's time).
 inline constexpr std::int32_t kShortRunsUpTo = 36;
 inline std::int32_t EdgeRunLength(std::int32_t n) {
     return n <= kShortRunsUpTo ? kOutlineLeafEdges / 2 : kOutlineLeafEdges;
