@@ -125,11 +125,10 @@ void CollectEdgeRuns(OutlineTree& tree) {
     for (std::int32_t k = 0; k + 1 < n; ++k) overhang[k] = PlainEdgeOverhang(v[k], v[k + 1]);
     overhang[n - 1] = PlainEdgeOverhang(v[n - 1], v[0]);
     tree.runs.clear();
-    const std::int32_t length = EdgeRunLength(n);
-    for (std::int32_t first = 0; first < n; first += length) {
+    for (std::int32_t first = 0; first < n; first += kEdgeRunEdges) {
         OutlineNode& run = tree.runs.emplace_back();
         run.first = first;
-        run.count = std::min(length, n - first);
+        run.count = std::min(kEdgeRunEdges, n - first);
         FillLeaf(tree, overhang, run);
     }
 }

@@ -32,7 +32,7 @@ struct OutlineTree {
     std::vector<DiagonalExtents> diagonal;
     std::vector<DiagonalExtents> diagonalReach;
     // Once CollectEdgeRuns has run (else empty): the outline's edges in runs of
-    // EdgeRunLength edges, with no nodes above them.
+    // kEdgeRunEdges, with no nodes above them.
     std::vector<OutlineNode> runs;
 };
 
@@ -56,19 +56,16 @@ bool BuildOutlineTree(const Shape& shape, OutlineTree& tree);
 // their extents, each side the least or greatest of the same floats (Lemma 1).
 Extents EdgeRunBox(const OutlineTree& tree, std::int32_t first, std::int32_t count);
 
-// The edges of a run for an outline of n edges: kOutlineLeafEdges, or half as many for
-// outlines of at most kShortRunsUpTo edges. Measured on interleaved spirals at 8 angles:
-// at 34 to 36 vertices a side runs of 4 cost 3 to 20% less than runs of 8, at 38 to 40
-// they cost up to 5% more; at 32 they cost as much, but 23% more turned by 1.0 rad (0.54
-// against 0.44 us, still 0.8 of Boost.Geometry's time).
-inline constexpr std::int32_t kShortRunsUpTo = 36;
-inline std::int32_t EdgeRunLength(std::int32_t n) {
-    return n <= kShortRunsUpTo ? kOutlineLeafEdges / 2 : kOutlineLeafEdges;
-}
+// The edges of a run of CollectEdgeRuns. Measured on interleaved spirals at 8 angles and
+// 30 to 52 vertices a side against runs of 8, the trees' leaf size: mostly 5 to 25% less,
+// up to 13% more turned by 1.0 rad (where they take under 0.6 of Boost.Geometry's time),
+// within 5% on the other families; runs of 4 cost up to 15% more than 6 at 35 to 38
+// vertices a side.
+inline constexpr std::int32_t kEdgeRunEdges = 6;
 
-// Fills `tree.runs` from `tree.vertices` (CollectOutlineVertices): edges 0 .. m - 1,
-// m .. 2 m - 1 and so on, m = EdgeRunLength(n), the last run holding the rest, each with
-// its boxes as a leaf holds them.
+// Fills `tree.runs` from `tree.vertices` (CollectOutlineVertices): edges 0 .. 5, 6 .. 11
+// and so on (kEdgeRunEdges), the last run holding the rest, each with its boxes as a leaf
+// holds them.
 void CollectEdgeRuns(OutlineTree& tree);
 
 // Adds the diagonal boxes to a built tree (BuildOutlineTree), in linear time.
