@@ -84,26 +84,25 @@ constexpr std::int64_t kSweepSmallestVertexCount = 192;
 constexpr double kPredictedOverrun = 0.8;
 
 // The extents of the edges of one outline, one array per side, so that one edge's test
-// against a run of them runs four edges wide, and the edge each entry belongs to. Kept
-// from call to call.
+// against a run of them runs four edges wide. Kept from call to call.
 struct EdgeExtents {
     std::vector<float> minX;
     std::vector<float> minY;
     std::vector<float> maxX;
     std::vector<float> maxY;
+    // The edge each entry belongs to, where CollectExtentsMeeting kept only some edges;
+    // entry k is edge k after CollectExtents, which leaves this alone.
     std::vector<std::int32_t> edge;
 
     void Resize(std::size_t n) {
         for (std::vector<float>* side : {&minX, &minY, &maxX, &maxY}) side->resize(n);
-        edge.resize(n);
     }
 
-    void Put(std::size_t m, const Extents& box, std::int32_t k) {
+    void Put(std::size_t m, const Extents& box) {
         minX[m] = box.minX;
         minY[m] = box.minY;
         maxX[m] = box.maxX;
         maxY[m] = box.maxY;
-        edge[m] = k;
     }
 };
 
@@ -118,7 +117,7 @@ void CollectExtents(const OutlineTree& tree, EdgeExtents& extents) {
     extents.Resize(n);
     for (std::size_t k = 0; k < n; ++k) {
         const auto edge = static_cast<std::int32_t>(k);
-        extents.Put(k, SegmentExtents(tree.vertices[k], EdgeEnd(tree, edge)), edge);
+        extents.Put(k, SegmentExtents(tree.vertices[k], EdgeEnd(tree, edge)));
     }
 }
 
@@ -126,14 +125,17 @@ void CollectExtents(const OutlineTree& tree, EdgeExtents& extents) {
 void CollectExtentsMeeting(const OutlineTree& tree, const Extents& box, EdgeExtents& extents) {
     const std::size_t n = tree.vertices.size();
     extents.Resize(n);
+    extents.edge.resize(n);
     std::size_t kept = 0;
     for (std::size_t k = 0; k < n; ++k) {
         const auto edge = static_cast<std::int32_t>(k);
         const Extents extent = SegmentExtents(tree.vertices[k], EdgeEnd(tree, edge));
-        extents.Put(kept, extent, edge);  // overwritten by the next edge unless kept
+        extents.Put(kept, extent);  // overwritten by the next edge unless kept
+        extents.edge[kept] = edge;
         kept += ExtentsOverlap(extent, box) ? 1 : 0;
     }
     extents.Resize(kept);
+    extents.edge.resize(kept);
 }
 
 // How many of the n extents touch or overlap `box` (ExtentsOverlap, counted without

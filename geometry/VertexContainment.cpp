@@ -109,12 +109,11 @@ bool ChargedFar(double gap, std::int32_t count, double roundingDistance, double&
 // box and rho^2 at least `farReach2` = n kFarGuardError / kFarBudget. So every edge
 // charged, all n at the most, adds kFarBudget at most.
 bool FarFromRun(const PointF& point, const Extents& box, double farReach2) {
-    const double gap = Gap(box, {point.x, point.y, point.x, point.y});
+    const Extents at{point.x, point.y, point.x, point.y};
+    const double gap = Gap(box, at);
     if (!(gap > 0 && gap * gap >= farReach2)) return false;  // rho is below the gap
     // |x| + |y| of every vector from the point to a vertex in the box is at most this.
-    const double span = std::fabs(double{point.x}) + std::fabs(double{point.y}) +
-                        std::max(std::fabs(double{box.minX}), std::fabs(double{box.maxX})) +
-                        std::max(std::fabs(double{box.minY}), std::fabs(double{box.maxY}));
+    const double span = LargestMagnitudeSum(at) + LargestMagnitudeSum(box);
     const double roundingDistance = RoundingDistanceOf(span);
     const double rho = gap - roundingDistance;
     return rho > roundingDistance && rho * rho >= farReach2;
