@@ -10,6 +10,8 @@
 #include "geometry/NearPairSweep.h"
 #include "geometry/SegmentExtents.h"
 #include "geometry/ShapesIntersect.h"
+#include "geometry/TunedConstants.h"
+#include "geometry/WorkMeter.h"
 
 namespace shapes {
 
@@ -180,12 +182,13 @@ double JointSpan(const OutlineTree& a, const OutlineTree& b) {
 // The pair search, through the trees or through the sweep; the visitor of the sweep.
 struct Search final : EdgePairVisitor {
     Search(OutlineTree& a, OutlineTree& b, const EdgeExtents& extentsB, NearEdges& near,
-           bool stopAtMeeting, double margin, double shortest, std::int64_t budget,
+           WorkMeter& meter, bool stopAtMeeting, double margin, double shortest, std::int64_t budget,
            std::int64_t reserve, std::int64_t diagonalPoint, double diagonalMargin)
         : a(a),
           b(b),
           extentsB(extentsB),
           near(near),
+          meter(meter),
           stopAtMeeting(stopAtMeeting),
           margin(margin),
           shortest(shortest),
@@ -200,6 +203,7 @@ struct Search final : EdgePairVisitor {
     OutlineTree& b;
     const EdgeExtents& extentsB;
     NearEdges& near;
+    WorkMeter& meter;  // charged the same units as the budget, node pairs and edge pairs
     bool stopAtMeeting;
     double margin;          // kCertifiedDistances rounding distances
     double shortest;        // kShortestCertifyingEdge of the joint width plus height
@@ -357,7 +361,9 @@ struct Search final : EdgePairVisitor {
     bool Visit(std::int32_t i, std::int32_t j) override {
         const PointF& p = a.vertices[static_cast<std::size_t>(i)];
         const PointF q = EdgeEnd(a, i);
-        return Pair(i, p, q, SegmentExtents(p, q), static_cast<std::size_t>(j));
+        const std::int64_t before = budget;
+        const bool stop = Pair(i, p, q, SegmentExtents(p, q), static_cast<std::size_t>(j));
+        return meter.Spend(kTreeTickUnits * (1 + before - budget)) || stop;
     }
 
     // Every pair of an edge of leafA and an edge of leafB (Pair). True where the search
@@ -369,6 +375,7 @@ struct Search final : EdgePairVisitor {
         // leafA can be within the margin of no other (its extents lie in that box).
         static_assert(kOutlineLeafEdges <= 32, "one bit per edge of a leaf");
         std::uint32_t edgesNearA = 0;
+        const std::int64_t before = budget;
         for (std::size_t j = 0; j < countB; ++j) {
             const std::size_t f = firstB + j;
             const Extents boxF{extentsB.minX[f], extentsB.minY[f], extentsB.maxX[f],
@@ -388,6 +395,7 @@ struct Search final : EdgePairVisitor {
                 }
             }
         }
+        if (meter.Spend(kTreeTickUnits * (before - budget))) return true;
         return budget < 0 && Stop();
     }
 
@@ -404,6 +412,7 @@ struct Search final : EdgePairVisitor {
         int pending = 0;
         for (;;) {
             if (--budget < 0 && Stop()) return true;
+            if (meter.Spend(kTreeTickUnits)) return true;
             const OutlineNode& na = a.nodes[static_cast<std::size_t>(ia)];
             const OutlineNode& nb = b.nodes[static_cast<std::size_t>(ib)];
             if (Within(na.box, nb.box, margin) && DiagonallyNear(ia, ib)) {
@@ -470,7 +479,7 @@ double RoundingDistance(const OutlineTree& a, const OutlineTree& b) {
 }
 
 bool SearchEdgePairs(OutlineTree& a, OutlineTree& b, NearEdges& near, PairSearch mode,
-                     PairSweep sweep) {
+                     WorkMeter& meter, PairSweep sweep) {
     near.a.assign(a.vertices.size(), 0);
     near.b.assign(b.vertices.size(), 0);
     near.swept = false;
@@ -487,6 +496,7 @@ bool SearchEdgePairs(OutlineTree& a, OutlineTree& b, NearEdges& near, PairSearch
                   b,
                   extents,
                   near,
+                  meter,
                   mode == PairSearch::UntilFirstMeeting,
                   kCertifiedDistances * RoundingDistanceOf(span),
                   kShortestCertifyingEdge * span,
@@ -495,6 +505,7 @@ bool SearchEdgePairs(OutlineTree& a, OutlineTree& b, NearEdges& near, PairSearch
                   kDiagonalWorkPerVertex * n,
                   DiagonalMargin(a, b, span)};
     search.NodesMeet(0, 0);
+    if (meter.Decided()) return true;  // the definition ended the call
     search.DropUnusedDiagonalBoxes();
     if (!search.runLong) {
         return search.met;
@@ -506,7 +517,10 @@ bool SearchEdgePairs(OutlineTree& a, OutlineTree& b, NearEdges& near, PairSearch
     near.swept = true;
     near.predicted = search.predicted;
     search.met = false;
-    SweepNearPairs(a.vertices, b.vertices, kMeetingReachShare * span, search);
+    if (SweepNearPairs(a.vertices, b.vertices, kMeetingReachShare * span, search, meter) &&
+        meter.Decided()) {
+        return true;
+    }
     return search.met;
 }
 

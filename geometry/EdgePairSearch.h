@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "geometry/OutlineTree.h"
+#include "geometry/WorkMeter.h"
 
 namespace shapes {
 
@@ -50,8 +51,18 @@ enum class PairSweep {
 // The search uses diagonal boxes the trees already have (BuildDiagonalBoxes), and adds
 // them to both once the trees have spent a unit of work per vertex; it keeps them for the
 // vertex tests only where they told enough node pairs apart.
+// Spends its node pairs and edge pairs on `meter`; where the meter stops it (the
+// definition beside it has decided), returns true with the marks partial, and the call
+// takes the meter's verdict.
 bool SearchEdgePairs(OutlineTree& a, OutlineTree& b, NearEdges& near, PairSearch mode,
-                     PairSweep sweep = PairSweep::WhenTreesRunLong);
+                     WorkMeter& meter, PairSweep sweep = PairSweep::WhenTreesRunLong);
+
+// The same with a meter that never stops the search.
+inline bool SearchEdgePairs(OutlineTree& a, OutlineTree& b, NearEdges& near, PairSearch mode,
+                            PairSweep sweep = PairSweep::WhenTreesRunLong) {
+    WorkMeter unmetered;
+    return SearchEdgePairs(a, b, near, mode, unmetered, sweep);
+}
 
 // The same answer from every pair in turn, for outlines too small to pay for the trees
 // (Lemma 13): needs only the vertices of both (CollectOutlineVertices). Sets no marks.

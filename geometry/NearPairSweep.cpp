@@ -6,12 +6,14 @@
 #include <cmath>
 #include <cstddef>
 #include <iterator>
+#include <limits>
 #include <memory_resource>
 #include <queue>
 #include <set>
 #include <utility>
 
 #include "geometry/KeySort.h"
+#include "geometry/TunedConstants.h"
 
 namespace shapes {
 
@@ -139,10 +141,17 @@ public:
 
     // The x sweep, or with `swapAxes` the y sweep, which needs only the segments running
     // along y more than along x (Lemma 15). True as soon as a visit is.
-    bool Run(const Snapped& snapped, bool swapAxes, std::int64_t window, EdgePairVisitor& visitor) {
+    bool Run(const Snapped& snapped, bool swapAxes, std::int64_t window, EdgePairVisitor& visitor,
+             WorkMeter& meter) {
         snapped_ = &snapped;
         window_ = window;
         visitor_ = &visitor;
+        meter_ = &meter;
+        // Crossings cost time and, in the status's buffer, memory; past a few per vertex
+        // (self-crossing outlines such as star polygons have a quadratic number) the sweep
+        // leaves the call to the definition, which needs neither.
+        crossingsLeft_ = meter.Metered() ? kCrossingsPerVertex * std::ssize(snapped.vertices)
+                                         : std::numeric_limits<std::int64_t>::max();
         Build(swapAxes);
         // The status's nodes come from one buffer kept from run to run, about three per
         // segment, and are all given back when the run ends.
@@ -153,6 +162,7 @@ public:
         const bool stopped = Events();
         status_ = nullptr;
         crossings_ = {};
+        meter_ = nullptr;
         return stopped;
     }
 
@@ -182,6 +192,12 @@ private:
                 }
             }
             if (Step(q)) return true;
+            // Vertex events are the sweep's n log n; crossing events are what can run away.
+            if (!atVertex && meter_->Spend(kSweepCrossingUnits)) return true;
+            if (crossingsLeft_ < 0) {
+                meter_->GiveUp();
+                return true;
+            }
         }
         return false;
     }
@@ -370,12 +386,17 @@ private:
         }
         const SweepPoint crossing{Wide{a.from.x} * den + Wide{ax} * num,
                                   Wide{a.from.y} * den + Wide{ay} * num, den};
-        if (Before(current_, crossing)) crossings_.push(crossing);
+        if (Before(current_, crossing)) {
+            crossings_.push(crossing);
+            --crossingsLeft_;
+        }
     }
 
     const Snapped* snapped_ = nullptr;
     std::int64_t window_ = 0;
     EdgePairVisitor* visitor_ = nullptr;
+    WorkMeter* meter_ = nullptr;
+    std::int64_t crossingsLeft_ = 0;  // crossings the sweep may still queue
     std::vector<GridPoint> placed_;         // each vertex, its axes swapped for the y sweep
     std::vector<std::int32_t> segmentOf_;   // the segment of the edge from each vertex, or -1
     std::vector<std::int32_t> edgeBefore_;  // the segment of the edge to each vertex, or -1
@@ -442,7 +463,7 @@ bool VisitNearVertices(const Snapped& snapped, std::int64_t cell, EdgePairVisito
 }  // namespace
 
 bool SweepNearPairs(const std::vector<PointF>& a, const std::vector<PointF>& b, double reach,
-                    EdgePairVisitor& visitor) {
+                    EdgePairVisitor& visitor, WorkMeter& meter) {
     if (a.empty() || b.empty()) return false;
 
     // The grid: a power of two at least 2^-22 of the larger side, from the lower corner.
@@ -484,7 +505,7 @@ bool SweepNearPairs(const std::vector<PointF>& a, const std::vector<PointF>& b, 
     const auto window = static_cast<std::int64_t>(std::ceil(std::sqrt(2.0) * steps)) + 1;
     thread_local Sweep sweep;
     for (const bool swapAxes : {false, true}) {
-        if (sweep.Run(snapped, swapAxes, window, visitor)) return true;
+        if (sweep.Run(snapped, swapAxes, window, visitor, meter)) return true;
     }
     return VisitNearVertices(snapped, window, visitor);
 }

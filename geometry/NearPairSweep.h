@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "geometry/PointF.h"
+#include "geometry/WorkMeter.h"
 
 namespace shapes {
 
@@ -29,7 +30,17 @@ protected:
 // number of pairs of edges of either outline that cross or come within a few `reach`
 // (plus a few grid steps) of each other: two plane sweeps with exact integer
 // predicates, and one sort of the vertices into cells.
+// Spends its events on `meter` and returns true where the meter stops it. With a metered
+// `meter`, the crossings it queues are capped at kCrossingsPerVertex per vertex, so that
+// its memory stays linear: past the cap it gives up (WorkMeter::GiveUp), returning true.
 bool SweepNearPairs(const std::vector<PointF>& a, const std::vector<PointF>& b, double reach,
-                    EdgePairVisitor& visitor);
+                    EdgePairVisitor& visitor, WorkMeter& meter);
+
+// The same with a meter that never stops the sweep, and no cap on its crossings.
+inline bool SweepNearPairs(const std::vector<PointF>& a, const std::vector<PointF>& b,
+                           double reach, EdgePairVisitor& visitor) {
+    WorkMeter unmetered;
+    return SweepNearPairs(a, b, reach, visitor, unmetered);
+}
 
 }  // namespace shapes

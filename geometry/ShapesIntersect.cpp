@@ -6,7 +6,10 @@
 
 #include "geometry/EdgePairSearch.h"
 #include "geometry/OutlineTree.h"
+#include "geometry/ShapesIntersectCost.h"
+#include "geometry/TunedConstants.h"
 #include "geometry/VertexContainment.h"
+#include "geometry/WorkMeter.h"
 
 namespace shapes {
 
@@ -56,9 +59,29 @@ Scratch& ThreadScratch() {
     return scratch;
 }
 
+// The trees, the edge-pair search and the vertex proofs, spending their work on `meter`;
+// true also where the meter stopped them.
+bool Accelerated(const Shape& a, const Shape& b, Scratch& scratch, DefinitionSteps& definition,
+                 WorkMeter& meter) {
+    if (SearchEdgePairs(scratch.a, scratch.b, scratch.near, PairSearch::UntilFirstMeeting,
+                        meter)) {
+        return true;
+    }
+    // No edge pair meets: the definition would try all of them before its vertex tests.
+    definition.SkipPairs();
+    return scratch.containment.AnyVertexInside(scratch.a, scratch.near.a, b, scratch.b, meter) ||
+           scratch.containment.AnyVertexInside(scratch.b, scratch.near.b, a, scratch.a, meter);
+}
+
 }  // namespace
 
 bool ShapesIntersect(const Shape& a, const Shape& b) {
+    IntersectCost cost;
+    return ShapesIntersectCosted(a, b, cost);
+}
+
+bool ShapesIntersectCosted(const Shape& a, const Shape& b, IntersectCost& cost) {
+    cost = {};
     const std::int32_t na = UsedVertexCount(a);
     const std::int32_t nb = UsedVertexCount(b);
     if (na < 3) return false;
@@ -81,11 +104,15 @@ bool ShapesIntersect(const Shape& a, const Shape& b) {
     if (!BuildOutlineTree(a, scratch.a) || !BuildOutlineTree(b, scratch.b)) {
         return ShapesIntersectDefinition(a, b);
     }
-    if (SearchEdgePairs(scratch.a, scratch.b, scratch.near, PairSearch::UntilFirstMeeting)) {
-        return true;
-    }
-    return scratch.containment.AnyVertexInside(scratch.a, scratch.near.a, b, scratch.b) ||
-           scratch.containment.AnyVertexInside(scratch.b, scratch.near.b, a, scratch.a);
+    // The definition keeps pace with the trees and proofs past a linear allowance, and
+    // ends the call where it decides first (WorkMeter).
+    DefinitionSteps definition(a, b);
+    const WorkUnits n = WorkUnits{na} + nb;
+    WorkMeter meter(definition, kFreeUnitsPerVertex * n, kStrideUnitsPerVertex * n);
+    const bool found = Accelerated(a, b, scratch, definition, meter);
+    cost.accelerated = meter.Spent();
+    cost.definition = definition.Spent();
+    return meter.Verdict(found);
 }
 
 }  // namespace shapes

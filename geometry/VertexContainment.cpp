@@ -8,6 +8,7 @@
 #include "geometry/EdgePairSearch.h"
 #include "geometry/NearEdgeRule.h"
 #include "geometry/PointInShape.h"
+#include "geometry/TunedConstants.h"
 #include "geometry/WindingSumBound.h"
 
 namespace shapes {
@@ -236,15 +237,19 @@ std::int32_t VertexContainment::FurtherBound(const PointF& point, const Proves& 
 }
 
 bool VertexContainment::Decide(ProvenContainment proven, const PointF& point) {
-    fallbacks_ += static_cast<std::int32_t>(proven == ProvenContainment::Unproven);
+    if (proven == ProvenContainment::Unproven) {
+        ++fallbacks_;
+        if (meter_->Spend(kPointInShapeEdgeUnits * std::ssize(outerTree_->vertices))) return true;
+    }
     return shapes::Decide(proven, point, *outer_);
 }
 
 bool VertexContainment::AnyVertexInside(const OutlineTree& inner,
                                         const std::vector<std::uint8_t>& innerNear,
                                         const Shape& outer, const OutlineTree& outerTree,
-                                        OuterPieces pieces) {
+                                        WorkMeter& meter, OuterPieces pieces) {
     fallbacks_ = 0;
+    meter_ = &meter;
     byCells_ = false;
     if (inner.nodes.empty() || UsedVertexCount(outer) < 3) {
         return false;  // no vertices, or PointInShape is false for every point
@@ -507,8 +512,10 @@ bool VertexContainment::AnyLeafVertexInside(const OutlineNode& leaf, std::size_t
         double far = farError;
         double measured = 0;
         edgeBudget_ += edgesPerVertex_;
+        const std::int64_t looked = edgesLooked_;
         const bool clear = byCells_ ? PiecesSeenFrom<true>(begin, point, far, measured)
                                     : PiecesSeenFrom<false>(begin, point, far, measured);
+        if (meter_->Spend(kVertexEdgeUnits * (1 + edgesLooked_ - looked))) return true;
         if (edgesLooked_ > edgeBudget_) [[unlikely]] {
             if (!byCells_ || CellsCostMoreToFinish()) {
                 stopped_ = true;

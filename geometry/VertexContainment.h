@@ -9,6 +9,7 @@
 #include "geometry/Shape.h"
 #include "geometry/VertexTree.h"
 #include "geometry/WindingSumBound.h"
+#include "geometry/WorkMeter.h"
 
 namespace shapes {
 
@@ -31,9 +32,20 @@ public:
     // that a piece whose reach misses a node's box (Lemma 2), or that lies far from it
     // (Lemma 12), is settled once for all of the node's vertices, and only the outer edges
     // left near a vertex are examined (Lemmas 3 and 4).
+    // Spends its vertices and the outer edges it looks at on `meter`; where the meter stops
+    // it (the definition beside it has decided), returns true and the call takes the
+    // meter's verdict.
+    bool AnyVertexInside(const OutlineTree& inner, const std::vector<std::uint8_t>& innerNear,
+                         const Shape& outer, const OutlineTree& outerTree, WorkMeter& meter,
+                         OuterPieces pieces = OuterPieces::RunsUntilLong);
+
+    // The same with a meter that never stops the walk.
     bool AnyVertexInside(const OutlineTree& inner, const std::vector<std::uint8_t>& innerNear,
                          const Shape& outer, const OutlineTree& outerTree,
-                         OuterPieces pieces = OuterPieces::RunsUntilLong);
+                         OuterPieces pieces = OuterPieces::RunsUntilLong) {
+        WorkMeter unmetered;
+        return AnyVertexInside(inner, innerNear, outer, outerTree, unmetered, pieces);
+    }
 
     // Whether the last AnyVertexInside ended its walk by cells of outer vertices.
     bool UsedCells() const { return byCells_; }
@@ -73,6 +85,7 @@ private:
     const std::vector<std::uint8_t>* innerNear_ = nullptr;
     const Shape* outer_ = nullptr;
     const OutlineTree* outerTree_ = nullptr;
+    WorkMeter* meter_ = nullptr;  // the call's, while AnyVertexInside runs
     // The inner nodes' diagonal boxes and the outer runs' diagonal reaches, used where
     // both trees have them (BuildDiagonalBoxes) and the walk is by runs; else null.
     const DiagonalExtents* innerDiagonal_ = nullptr;
