@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "geometry/DiagonalExtents.h"
+#include "geometry/Mechanisms.h"
 #include "geometry/NearPairSweep.h"
 #include "geometry/SegmentExtents.h"
 #include "geometry/ShapesIntersect.h"
@@ -444,7 +445,9 @@ struct Search final : EdgePairVisitor {
 // least kSweepSmallestSpan) and no pair within the rounding distance. Infinite below that
 // span, where the trees add no diagonal boxes.
 double DiagonalMargin(const OutlineTree& a, const OutlineTree& b, double span) {
-    if (!(span >= kSweepSmallestSpan)) return std::numeric_limits<double>::infinity();
+    if (!kDiagonalBoxes || !(span >= kSweepSmallestSpan)) {
+        return std::numeric_limits<double>::infinity();
+    }
     const Extents both = ExtentsUnion(a.nodes[0].box, b.nodes[0].box);
     return kMeetingReachShare * span + kDiagonalMagnitudeShare * LargestMagnitudeSum(both);
 }
@@ -455,7 +458,9 @@ double DiagonalMargin(const OutlineTree& a, const OutlineTree& b, double span) {
 // trees (below kSweepSmallestVertexCount).
 std::int64_t TreeBudget(std::int64_t n, double span, PairSweep sweep) {
     constexpr std::int64_t kUnlimited = std::numeric_limits<std::int64_t>::max();
-    if (sweep == PairSweep::Never || !(span >= kSweepSmallestSpan)) return kUnlimited;
+    if (!kSweepTakesOver || sweep == PairSweep::Never || !(span >= kSweepSmallestSpan)) {
+        return kUnlimited;
+    }
     if (sweep == PairSweep::Always) return 0;
     if (n < kSweepSmallestVertexCount) return kUnlimited;
     return kTreeWorkPerPass * n * std::bit_width(static_cast<std::uint64_t>(n));

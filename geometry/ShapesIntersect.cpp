@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "geometry/EdgePairSearch.h"
+#include "geometry/Mechanisms.h"
 #include "geometry/OutlineTree.h"
 #include "geometry/ShapesIntersectCost.h"
 #include "geometry/TunedConstants.h"
@@ -93,7 +94,8 @@ bool ShapesIntersectCosted(const Shape& a, const Shape& b, IntersectCost& cost) 
     if (a.BoundsMax.y < b.BoundsMin.y) return false;
 
     Scratch& scratch = ThreadScratch();
-    if (std::int64_t{na} * nb <= kEveryPairLimit && std::max(na, nb) <= kEveryEdgeMostVertices) {
+    if (kEveryPairPath && std::int64_t{na} * nb <= kEveryPairLimit &&
+        std::max(na, nb) <= kEveryEdgeMostVertices) {
         if (!CollectOutlineVertices(a, scratch.a) || !CollectOutlineVertices(b, scratch.b)) {
             return ShapesIntersectDefinition(a, b);
         }

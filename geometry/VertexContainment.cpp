@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "geometry/DiagonalExtents.h"
+#include "geometry/Mechanisms.h"
 #include "geometry/EdgePairSearch.h"
 #include "geometry/NearEdgeRule.h"
 #include "geometry/PointInShape.h"
@@ -96,6 +97,7 @@ constexpr std::int64_t kRunWarmUpVertices = 32;
 // Lemma 12: charges `count` outer vertices whose box lies `gap` (max norm) from a group
 // to `farError`, where the lemma holds and the charge keeps it within kFarBudget.
 bool ChargedFar(double gap, std::int32_t count, double roundingDistance, double& farError) {
+    if (!kFarCharges) return false;
     const double rho = gap - roundingDistance;
     if (!(rho * rho >= kFarFloor && rho > roundingDistance)) return false;
     const double charge = count * (kFarGuardError / (rho * rho));
@@ -110,6 +112,7 @@ bool ChargedFar(double gap, std::int32_t count, double roundingDistance, double&
 // box and rho^2 at least `farReach2` = n kFarGuardError / kFarBudget. So every edge
 // charged, all n at the most, adds kFarBudget at most.
 bool FarFromRun(const PointF& point, const Extents& box, double farReach2) {
+    if (!kFarCharges) return false;
     const Extents at{point.x, point.y, point.x, point.y};
     const double gap = Gap(box, at);
     if (!(gap > 0 && gap * gap >= farReach2)) return false;  // rho is below the gap
@@ -282,7 +285,7 @@ bool VertexContainment::AnyVertexInside(const OutlineTree& inner,
     // finish. Where they would not (many outer vertices within a unit or so of each inner
     // one, too near to be charged: outlines shrunk to teeth a tenth of a pixel apart), by
     // runs to the end.
-    bool found = Walk(false, kRunEdgesPerVertex);
+    bool found = Walk(false, kCellsOfOuterVertices ? kRunEdgesPerVertex : kUnlimited);
     if (!stopped_) return found;
     const double runsPerVertex = static_cast<double>(edgesLooked_) / Examined();
     BuildVertexTree(outerTree, cells_);
@@ -538,7 +541,7 @@ bool VertexContainment::AnyLeafVertexInside(const OutlineNode& leaf, std::size_t
         }
         measured += far;
         ProvenContainment proven = WindingSumVerdict(winding_, outerEdges, crossingBound, measured);
-        if (proven == ProvenContainment::Unproven && !countedWhole_) {
+        if (kFurtherBounds && proven == ProvenContainment::Unproven && !countedWhole_) {
             const auto verdict = [&](std::int32_t bound) {
                 return WindingSumVerdict(winding_, outerEdges, bound, measured);
             };
