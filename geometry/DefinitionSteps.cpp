@@ -58,7 +58,8 @@ void DefinitionSteps::Pairs(WorkUnits until) {
         for (; j_ < nb_; ++j_) {
             if (spent_ >= until) return;
             spent_ += kDefinitionPairUnits;
-            if (SegmentsIntersect(p, q, AbsoluteVertex(b_, j_), AbsoluteVertex(b_, (j_ + 1) % nb_))) {
+            if (SegmentsIntersect(p, q, AbsoluteVertex(b_, j_),
+                                  AbsoluteVertex(b_, (j_ + 1) % nb_))) {
                 Decide(true);
                 return;
             }

@@ -183,8 +183,9 @@ double JointSpan(const OutlineTree& a, const OutlineTree& b) {
 // The pair search, through the trees or through the sweep; the visitor of the sweep.
 struct Search final : EdgePairVisitor {
     Search(OutlineTree& a, OutlineTree& b, const EdgeExtents& extentsB, NearEdges& near,
-           WorkMeter& meter, bool stopAtMeeting, double margin, double shortest, std::int64_t budget,
-           std::int64_t reserve, std::int64_t diagonalPoint, double diagonalMargin)
+           WorkMeter& meter, bool stopAtMeeting, double margin, double shortest,
+           std::int64_t budget, std::int64_t reserve, std::int64_t diagonalPoint,
+           double diagonalMargin)
         : a(a),
           b(b),
           extentsB(extentsB),

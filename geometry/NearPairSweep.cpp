@@ -396,7 +396,7 @@ private:
     std::int64_t window_ = 0;
     EdgePairVisitor* visitor_ = nullptr;
     WorkMeter* meter_ = nullptr;
-    std::int64_t crossingsLeft_ = 0;  // crossings the sweep may still queue
+    std::int64_t crossingsLeft_ = 0;        // crossings the sweep may still queue
     std::vector<GridPoint> placed_;         // each vertex, its axes swapped for the y sweep
     std::vector<std::int32_t> segmentOf_;   // the segment of the edge from each vertex, or -1
     std::vector<std::int32_t> edgeBefore_;  // the segment of the edge to each vertex, or -1

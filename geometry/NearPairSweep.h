@@ -37,8 +37,8 @@ bool SweepNearPairs(const std::vector<PointF>& a, const std::vector<PointF>& b, 
                     EdgePairVisitor& visitor, WorkMeter& meter);
 
 // The same with a meter that never stops the sweep, and no cap on its crossings.
-inline bool SweepNearPairs(const std::vector<PointF>& a, const std::vector<PointF>& b,
-                           double reach, EdgePairVisitor& visitor) {
+inline bool SweepNearPairs(const std::vector<PointF>& a, const std::vector<PointF>& b, double reach,
+                           EdgePairVisitor& visitor) {
     WorkMeter unmetered;
     return SweepNearPairs(a, b, reach, visitor, unmetered);
 }

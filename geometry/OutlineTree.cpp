@@ -18,30 +18,54 @@ bool Usable(const PointF& p) {
            std::fabs(p.y) <= kOutlineTreeCoordinateLimit;  // false for NaN too
 }
 
-// Fills the boxes of the leaf over edges leaf.first .. leaf.first + leaf.count - 1;
-// overhang[k] is PlainEdgeOverhang of edge k.
-void FillLeaf(const OutlineTree& tree, const double* overhang, OutlineNode& leaf) {
+// The reach of a node whose box is already filled, over edges node.first ..
+// node.first + node.count - 1; overhang[k] is PlainEdgeOverhang of edge k.
+void FillReach(const double* overhang, OutlineNode& node) {
     double most = 0;
-    for (std::int32_t k = leaf.first; k < leaf.first + leaf.count; ++k) {
+    for (std::int32_t k = node.first; k < node.first + node.count; ++k) {
         most = most > overhang[k] ? most : overhang[k];
     }
-    leaf.box = EdgeRunBox(tree, leaf.first, leaf.count);
-    leaf.reach = PlainEdgeReach(leaf.box, most);
+    node.reach = PlainEdgeReach(node.box, most);
 }
 
-// Appends the subtree over edges first .. first + count - 1 and returns its index;
-// overhang[k] is PlainEdgeOverhang of edge k.
-std::int32_t BuildNode(OutlineTree& tree, const double* overhang, std::int32_t first,
-                       std::int32_t count) {
+// Appends the subtree over edges first .. first + count - 1, with its boxes (the reaches
+// come with AddProofData), and returns its index.
+std::int32_t BuildNode(OutlineTree& tree, std::int32_t first, std::int32_t count) {
     const std::int32_t index = AppendNode(tree.nodes, first, count);
     if (count <= kOutlineLeafEdges) {
-        FillLeaf(tree, overhang, tree.nodes[static_cast<std::size_t>(index)]);
+        tree.nodes[static_cast<std::size_t>(index)].box = EdgeRunBox(tree, first, count);
         return index;
     }
     const std::int32_t half = count / 2;
-    BuildNode(tree, overhang, first, half);
-    JoinChildren(tree.nodes, index, BuildNode(tree, overhang, first + half, count - half));
+    BuildNode(tree, first, half);
+    JoinChildren(tree.nodes, index, BuildNode(tree, first + half, count - half));
     return index;
+}
+
+// Lemma 2d: each edge's disc lies within its radius of the edge's midpoint, whose u and v
+// lie between those of the edge's ends. Needs the diagonal boxes and the discs.
+void FillDiagonalReach(OutlineTree& tree) {
+    const std::size_t count = tree.nodes.size();
+    tree.diagonalReach.resize(count);
+    // Children follow their parent in preorder, so a backward pass meets them first.
+    for (std::size_t i = count; i-- > 0;) {
+        const OutlineNode& node = tree.nodes[i];
+        if (node.secondChild >= 0) {
+            tree.diagonalReach[i] =
+                DiagonalUnion(tree.diagonalReach[i + 1],
+                              tree.diagonalReach[static_cast<std::size_t>(node.secondChild)]);
+            continue;
+        }
+        DiagonalRange ends;
+        ends.Add(tree.vertices[static_cast<std::size_t>(node.first)]);
+        double mostRadius2 = 0;
+        for (std::int32_t k = node.first; k < node.first + node.count; ++k) {
+            ends.Add(EdgeEnd(tree, k));
+            const double radius2 = tree.discRadius2[static_cast<std::size_t>(k)];
+            mostRadius2 = radius2 > mostRadius2 ? radius2 : mostRadius2;
+        }
+        tree.diagonalReach[i] = ends.Widened(node.box, kDiagonalOfRadius * std::sqrt(mostRadius2));
+    }
 }
 
 }  // namespace
@@ -57,6 +81,7 @@ Extents EdgeRunBox(const OutlineTree& tree, std::int32_t first, std::int32_t cou
 }
 
 bool CollectOutlineVertices(const Shape& shape, OutlineTree& tree) {
+    tree.proofData = false;
     tree.nodes.clear();
     tree.diagonal.clear();
     tree.diagonalReach.clear();
@@ -85,11 +110,27 @@ bool CollectOutlineVertices(const Shape& shape, OutlineTree& tree) {
     return true;
 }
 
-bool BuildOutlineTree(const Shape& shape, OutlineTree& tree) {
+bool BuildOutlineBoxes(const Shape& shape, OutlineTree& tree) {
     if (!CollectOutlineVertices(shape, tree)) {
         return false;
     }
-    const auto n = static_cast<std::size_t>(tree.vertices.size());
+    const auto n = tree.vertices.size();
+    tree.nodes.reserve(4 * n / kOutlineLeafEdges + 2);
+    BuildNode(tree, 0, static_cast<std::int32_t>(n));
+    return true;
+}
+
+bool BuildOutlineTree(const Shape& shape, OutlineTree& tree) {
+    if (!BuildOutlineBoxes(shape, tree)) {
+        return false;
+    }
+    AddProofData(tree);
+    return true;
+}
+
+void AddProofData(OutlineTree& tree) {
+    if (tree.proofData) return;
+    const auto n = tree.vertices.size();
     tree.overhang.resize(n);
     tree.discX.resize(n);
     tree.discY.resize(n);
@@ -112,9 +153,18 @@ bool BuildOutlineTree(const Shape& shape, OutlineTree& tree) {
     // The closing edge apart, so that the loop over the others runs several edges wide.
     for (std::size_t k = 0; k + 1 < n; ++k) edge(k, v[k], v[k + 1]);
     edge(n - 1, v[n - 1], v[0]);
-    tree.nodes.reserve(4 * n / kOutlineLeafEdges + 2);
-    BuildNode(tree, tree.overhang.data(), 0, static_cast<std::int32_t>(n));
-    return true;
+    // Children follow their parent in preorder, so a backward pass meets them first.
+    for (std::size_t i = tree.nodes.size(); i-- > 0;) {
+        OutlineNode& node = tree.nodes[i];
+        if (node.secondChild < 0) {
+            FillReach(overhang, node);
+        } else {
+            node.reach = ExtentsUnion(tree.nodes[i + 1].reach,
+                                      tree.nodes[static_cast<std::size_t>(node.secondChild)].reach);
+        }
+    }
+    if (!tree.diagonal.empty()) FillDiagonalReach(tree);
+    tree.proofData = true;
 }
 
 void CollectEdgeRuns(OutlineTree& tree) {
@@ -129,37 +179,29 @@ void CollectEdgeRuns(OutlineTree& tree) {
         OutlineNode& run = tree.runs.emplace_back();
         run.first = first;
         run.count = std::min(kEdgeRunEdges, n - first);
-        FillLeaf(tree, overhang, run);
+        run.box = EdgeRunBox(tree, run.first, run.count);
+        FillReach(overhang, run);
     }
 }
 
 void BuildDiagonalBoxes(OutlineTree& tree) {
     const std::size_t count = tree.nodes.size();
     tree.diagonal.resize(count);
-    tree.diagonalReach.resize(count);
     // Children follow their parent in preorder, so a backward pass meets them first.
     for (std::size_t i = count; i-- > 0;) {
         const OutlineNode& node = tree.nodes[i];
         if (node.secondChild >= 0) {
-            const auto second = static_cast<std::size_t>(node.secondChild);
-            tree.diagonal[i] = DiagonalUnion(tree.diagonal[i + 1], tree.diagonal[second]);
-            tree.diagonalReach[i] =
-                DiagonalUnion(tree.diagonalReach[i + 1], tree.diagonalReach[second]);
+            tree.diagonal[i] = DiagonalUnion(
+                tree.diagonal[i + 1], tree.diagonal[static_cast<std::size_t>(node.secondChild)]);
             continue;
         }
         DiagonalRange ends;
         ends.Add(tree.vertices[static_cast<std::size_t>(node.first)]);
-        double mostRadius2 = 0;
-        for (std::int32_t k = node.first; k < node.first + node.count; ++k) {
+        for (std::int32_t k = node.first; k < node.first + node.count; ++k)
             ends.Add(EdgeEnd(tree, k));
-            const double radius2 = tree.discRadius2[static_cast<std::size_t>(k)];
-            mostRadius2 = radius2 > mostRadius2 ? radius2 : mostRadius2;
-        }
         tree.diagonal[i] = ends.Widened(node.box, 0);
-        // Lemma 2d: each edge's disc lies within its radius of the edge's midpoint, whose
-        // u and v lie between those of the edge's ends.
-        tree.diagonalReach[i] = ends.Widened(node.box, kDiagonalOfRadius * std::sqrt(mostRadius2));
     }
+    if (tree.proofData) FillDiagonalReach(tree);
 }
 
 }  // namespace shapes

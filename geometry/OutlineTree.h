@@ -34,6 +34,9 @@ struct OutlineTree {
     // Once CollectEdgeRuns has run (else empty): the outline's edges in runs of
     // kEdgeRunEdges, with no nodes above them.
     std::vector<OutlineNode> runs;
+    // Whether AddProofData has run: the overhangs, the discs, the nodes' reaches and, with
+    // the diagonal boxes, their diagonal reaches. Only the vertex proofs read them.
+    bool proofData = false;
 };
 
 inline constexpr std::int32_t kOutlineLeafEdges = 8;
@@ -50,7 +53,15 @@ bool CollectOutlineVertices(const Shape& shape, OutlineTree& tree);
 // Rebuilds `tree` from the vertices in use of `shape`, keeping its storage for reuse.
 // Returns false, with the tree left unusable, when the shape has fewer than three
 // vertices in use or an absolute coordinate that is not finite or beyond the limit.
+// BuildOutlineTree builds all of it; BuildOutlineBoxes only what the edge-pair search
+// reads (the vertices and the nodes' boxes), AddProofData the rest when the vertex proofs
+// need it: a call whose edges meet never pays for the proofs' data.
 bool BuildOutlineTree(const Shape& shape, OutlineTree& tree);
+bool BuildOutlineBoxes(const Shape& shape, OutlineTree& tree);
+
+// Adds the vertex proofs' data to a tree built by BuildOutlineBoxes, in linear time; does
+// nothing where the tree has it already.
+void AddProofData(OutlineTree& tree);
 
 // The box of the end points of edges first .. first + count - 1, count >= 1: the union of
 // their extents, each side the least or greatest of the same floats (Lemma 1).
@@ -68,7 +79,8 @@ inline constexpr std::int32_t kEdgeRunEdges = 6;
 // holds them.
 void CollectEdgeRuns(OutlineTree& tree);
 
-// Adds the diagonal boxes to a built tree (BuildOutlineTree), in linear time.
+// Adds the diagonal boxes to a tree (BuildOutlineBoxes), in linear time, and their
+// diagonal reaches where the tree has its proof data.
 void BuildDiagonalBoxes(OutlineTree& tree);
 
 // Whether BuildDiagonalBoxes has run on the tree as it stands.

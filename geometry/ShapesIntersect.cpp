@@ -64,12 +64,13 @@ Scratch& ThreadScratch() {
 // true also where the meter stopped them.
 bool Accelerated(const Shape& a, const Shape& b, Scratch& scratch, DefinitionSteps& definition,
                  WorkMeter& meter) {
-    if (SearchEdgePairs(scratch.a, scratch.b, scratch.near, PairSearch::UntilFirstMeeting,
-                        meter)) {
+    if (SearchEdgePairs(scratch.a, scratch.b, scratch.near, PairSearch::UntilFirstMeeting, meter)) {
         return true;
     }
     // No edge pair meets: the definition would try all of them before its vertex tests.
     definition.SkipPairs();
+    AddProofData(scratch.a);
+    AddProofData(scratch.b);
     return scratch.containment.AnyVertexInside(scratch.a, scratch.near.a, b, scratch.b, meter) ||
            scratch.containment.AnyVertexInside(scratch.b, scratch.near.b, a, scratch.a, meter);
 }
@@ -103,7 +104,7 @@ bool ShapesIntersectCosted(const Shape& a, const Shape& b, IntersectCost& cost) 
                AnyVertexInsideByEveryEdge(scratch.a, b, scratch.b) ||
                AnyVertexInsideByEveryEdge(scratch.b, a, scratch.a);
     }
-    if (!BuildOutlineTree(a, scratch.a) || !BuildOutlineTree(b, scratch.b)) {
+    if (!BuildOutlineBoxes(a, scratch.a) || !BuildOutlineBoxes(b, scratch.b)) {
         return ShapesIntersectDefinition(a, b);
     }
     // The definition keeps pace with the trees and proofs past a linear allowance, and

@@ -2,11 +2,12 @@
 #include "geometry/VertexContainment.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 
 #include "geometry/DiagonalExtents.h"
-#include "geometry/Mechanisms.h"
 #include "geometry/EdgePairSearch.h"
+#include "geometry/Mechanisms.h"
 #include "geometry/NearEdgeRule.h"
 #include "geometry/PointInShape.h"
 #include "geometry/TunedConstants.h"
@@ -263,6 +264,7 @@ bool VertexContainment::AnyVertexInside(const OutlineTree& inner,
         fallbacks_ = static_cast<std::int32_t>(inner.vertices.size());
         return AnyVertexByPointInShape(inner, outer);
     }
+    assert(inner.proofData && outerTree.proofData);  // AddProofData
     inner_ = &inner;
     innerNear_ = &innerNear;
     outer_ = &outer;

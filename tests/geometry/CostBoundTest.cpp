@@ -45,10 +45,11 @@ void ExpectCostWithinDefinition(const Shape& a, const Shape& b) {
     IntersectCost cost;
     ASSERT_EQ(ShapesIntersectCosted(a, b, cost), expected);
     const WorkUnits n = WorkUnits{a.VertexCount} + b.VertexCount;
-    const WorkUnits charge = std::max({kPointInShapeEdgeUnits * n, kSweepCrossingUnits,
-                                       WorkUnits{64 * 16} * kTreeTickUnits});
+    const WorkUnits charge = std::max(
+        {kPointInShapeEdgeUnits * n, kSweepCrossingUnits, WorkUnits{64 * 16} * kTreeTickUnits});
     const WorkUnits whole = DefinitionCost(a, b);
-    EXPECT_LE(cost.accelerated, kFreeUnitsPerVertex * n + whole + kStrideUnitsPerVertex * n + charge);
+    EXPECT_LE(cost.accelerated,
+              kFreeUnitsPerVertex * n + whole + kStrideUnitsPerVertex * n + charge);
     EXPECT_LE(cost.definition, whole);
 }
 
@@ -64,7 +65,8 @@ std::vector<CostRow> CostRows() {
     for (const CostFamily family : kCostFamilies) {
         for (const std::int32_t n : {64, 301, 1201}) {
             const std::int32_t k = family == CostFamily::WoundLoops ? 5 : 0;
-            rows.push_back({std::string(CostFamilyName(family)) + "_" + std::to_string(n), family, n, k});
+            rows.push_back(
+                {std::string(CostFamilyName(family)) + "_" + std::to_string(n), family, n, k});
         }
     }
     // Other steps of the star than the runaway one.
@@ -114,14 +116,16 @@ TEST(DefinitionSteps, AnyPiecesGiveTheDefinitionsAnswer) {
     for (const CostFamily family : kCostFamilies) {
         const auto [a, b] = MakeCostPair(family, 200, 0, 5);
         SCOPED_TRACE(std::string(CostFamilyName(family)));
-        for (const WorkUnits piece : {WorkUnits{1}, WorkUnits{7}, WorkUnits{1000}, kWorkUnitsUnlimited}) {
+        for (const WorkUnits piece :
+             {WorkUnits{1}, WorkUnits{7}, WorkUnits{1000}, kWorkUnitsUnlimited}) {
             DefinitionSteps definition(a, b);
             while (!definition.Advance(piece)) {
             }
             EXPECT_EQ(definition.Answer(), ShapesIntersectDefinition(a, b));
         }
     }
-    for (const OutlineFamily family : {OutlineFamily::ContainedDiscs, OutlineFamily::InterlockedCombs}) {
+    for (const OutlineFamily family :
+         {OutlineFamily::ContainedDiscs, OutlineFamily::InterlockedCombs}) {
         const auto [a, b] = MakeOutlinePair(family, 64, 0.3, 5);
         DefinitionSteps definition(a, b);
         definition.Advance(100);

@@ -16,21 +16,21 @@
 namespace shapes {
 
 enum class CostFamily {
-    StarHole,         // a star polygon {n/k} with k = (n - 1) / 2 - 1, and 150 vertices in its
-                      // hole: n^2 / 2 crossings of the star with itself; they intersect
-    NearDiameters,    // the same star, and an outline outside its circle whose vertices lie
-                      // on the circle between the star's: apart by a hair
-    NearCopies,       // an outline and a copy moved and scaled by a few ulps, some of the
-                      // copy's vertices put on the first's edges
-    TinyOutlines,     // two random outlines within a box of width plus height 0.03 to 1
-    WoundLoops,       // loops wound `k` times about a point, one inside the other's winding
-    GuardWalk,        // vertices walked ulp by ulp onto the other's edges, until SignedAngle's
-                      // guard or a zero cross product takes them
+    StarHole,       // a star polygon {n/k} with k = (n - 1) / 2 - 1, and 150 vertices in its
+                    // hole: n^2 / 2 crossings of the star with itself; they intersect
+    NearDiameters,  // the same star, and an outline outside its circle whose vertices lie
+                    // on the circle between the star's: apart by a hair
+    NearCopies,     // an outline and a copy moved and scaled by a few ulps, some of the
+                    // copy's vertices put on the first's edges
+    TinyOutlines,   // two random outlines within a box of width plus height 0.03 to 1
+    WoundLoops,     // loops wound `k` times about a point, one inside the other's winding
+    GuardWalk,      // vertices walked ulp by ulp onto the other's edges, until SignedAngle's
+                    // guard or a zero cross product takes them
 };
 
-inline constexpr CostFamily kCostFamilies[] = {
-    CostFamily::StarHole,     CostFamily::NearDiameters, CostFamily::NearCopies,
-    CostFamily::TinyOutlines, CostFamily::WoundLoops,    CostFamily::GuardWalk};
+inline constexpr CostFamily kCostFamilies[] = {CostFamily::StarHole,   CostFamily::NearDiameters,
+                                               CostFamily::NearCopies, CostFamily::TinyOutlines,
+                                               CostFamily::WoundLoops, CostFamily::GuardWalk};
 
 std::string_view CostFamilyName(CostFamily family);
 
