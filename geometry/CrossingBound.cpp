@@ -5,28 +5,11 @@
 #include <cmath>
 #include <limits>
 
+#include "geometry/DerivedConstants.h"
 #include "geometry/DiagonalExtents.h"
+#include "geometry/TunedConstants.h"
 
 namespace shapes {
-
-namespace {
-
-// Each axis has one bucket per this many edges. Coarser buckets count a few more edges
-// per query but are cleared and summed in an eighth of the passes. Measured against one
-// bucket per edge on the benchmark's families at four angles up to 4,096 vertices: 2 to
-// 14% fewer instructions per call from 1,024 vertices, no vertex handed to PointInShape,
-// and more half-line counts only on turned long spikes (3% more at 4,096 vertices).
-constexpr std::size_t kEdgesPerBucket = 8;
-
-// Lemma 11: a float vector of P's polygon, u = fl32(fl64(b - P)), has u.x + u.y of the sign
-// of (b.x - P.x) + (b.y - P.y) wherever that exceeds eps (|b.x - P.x| + |b.y - P.y|) +
-// 2^-149 in magnitude, eps = 2^-24 + 2^-52 the error of the two roundings; so an edge whose
-// float vectors meet a diagonal line through P has an end within that of the line, and
-// widening the line's range by this share of the magnitudes (nearly four times what that
-// needs, for the double sums besides) and kDiagonalSlackFloor counts it.
-constexpr double kDiagonalLineSlack = 0x1p-22;
-
-}  // namespace
 
 // Lemma 11: the bucket of v is a nondecreasing function of v (a difference, a product with
 // a positive factor, a clamp and a truncation of a number >= 0, each monotone under
@@ -152,7 +135,7 @@ std::int32_t CrossingBound::AlongDiagonals(const Extents& box) {
     // Widened for the rounding of the float vectors (Lemma 11).
     const double slack =
         kDiagonalLineSlack * (LargestMagnitudeSum(box_) + LargestMagnitudeSum(box)) +
-        kDiagonalSlackFloor;
+        kSubnormalFloor;
     return std::min(AlongDiagonal(true, box, slack), AlongDiagonal(false, box, slack));
 }
 

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "geometry/DerivedConstants.h"
 #include "geometry/PointF.h"
 #include "geometry/SegmentExtents.h"
 
@@ -19,12 +20,6 @@ struct DiagonalExtents {
     float maxU = 0.0f;
     float maxV = 0.0f;
 };
-
-// Covers the float rounding of u and v, the double arithmetic of a side and its rounding
-// to the nearest float, each within 2^-24 of the largest magnitude in play (Lemma 1b) ...
-inline constexpr double kDiagonalCoordinateSlack = 0x1p-22;
-// ... and the absolute rounding of subnormal floats.
-inline constexpr double kDiagonalSlackFloor = 0x1p-140;
 
 // The largest |x| + |y| of a point in `box`, in double.
 inline double LargestMagnitudeSum(const Extents& box) {
@@ -52,11 +47,11 @@ public:
     // The box around the points added (at least one), which lie in `box`, widened on every
     // side by `widen` (>= 0). Each u and v added lies within 2^-24 (|x| + |y|) of its exact
     // value, or 2^-149 where it is subnormal; a slack of kDiagonalCoordinateSlack of the
-    // largest |x| + |y| in `box` plus `widen`, and kDiagonalSlackFloor, covers that, the
+    // largest |x| + |y| in `box` plus `widen`, and kSubnormalFloor, covers that, the
     // arithmetic in double below and the rounding of the sides to float (Lemma 1b).
     DiagonalExtents Widened(const Extents& box, double widen) const {
-        const double out = widen + kDiagonalCoordinateSlack * (LargestMagnitudeSum(box) + widen) +
-                           kDiagonalSlackFloor;
+        const double out =
+            widen + kDiagonalCoordinateSlack * (LargestMagnitudeSum(box) + widen) + kSubnormalFloor;
         return {static_cast<float>(minU_ - out), static_cast<float>(minV_ - out),
                 static_cast<float>(maxU_ + out), static_cast<float>(maxV_ + out)};
     }
@@ -67,11 +62,6 @@ private:
     float maxU_ = -INFINITY;
     float maxV_ = -INFINITY;
 };
-
-// A disc of radius r spans sqrt(2) r on either side of its centre in u and in v (Lemma
-// 2d); this is sqrt(2) = 1.41421356..., rounded up far beyond the rounding of a product
-// with it and of the square root that gives r.
-inline constexpr double kDiagonalOfRadius = 1.4142136;
 
 // The smallest box holding both.
 inline DiagonalExtents DiagonalUnion(const DiagonalExtents& p, const DiagonalExtents& r) {

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 
+#include "geometry/DerivedConstants.h"
 #include "geometry/DiagonalExtents.h"
 #include "geometry/Mechanisms.h"
 #include "geometry/NearPairSweep.h"
@@ -17,74 +18,6 @@
 namespace shapes {
 
 namespace {
-
-// Lemma 6: the rounding distance is this fraction of the joint width plus height ...
-constexpr double kRoundingDistanceShare = 0x1p-22;
-// ... plus this, which is above every absolute rounding error of a float difference.
-constexpr double kRoundingDistanceFloor = 0x1p-140;
-// Lemma 7: pairs are certified apart by this many rounding distances, so that the double
-// rounding of the certificate stays far inside the one distance needed ...
-constexpr double kCertifiedDistances = 2;
-// ... and only from a line this fraction of the joint width plus height long.
-constexpr double kShortestCertifyingEdge = 0x1p-20;
-// Lemma 14: edges that SegmentsIntersect calls meeting lie within 16 kappa, under
-// 2^-19 (1 + 2^-24), of the joint width plus height of each other; the sweep visits every
-// pair within this share, more than that and more than the rounding distance ...
-constexpr double kMeetingReachShare = 0x1p-18;
-// ... where the joint width plus height is at least this (below it the side tests'
-// products may round to zero).
-constexpr double kSweepSmallestSpan = 1;
-// Lemma 1b: nodes whose diagonal boxes lie apart by more than kMeetingReachShare of the
-// joint width plus height, plus this share of the largest |x| + |y| (for the rounding of
-// the test in double), hold no pair that meets or needs a mark.
-constexpr double kDiagonalMagnitudeShare = 0x1p-50;
-// The trees add their diagonal boxes once they have spent this many units of work per
-// vertex of both outlines, and keep them for the vertex tests where they told apart at
-// least a kDiagonalKeepShare-th of the node pairs whose axis-aligned boxes were near.
-// Measured in ShapesIntersect's searches: discs and stars never spend that much; the
-// spirals from 64 vertices on do, and their diagonal boxes tell apart a sixth to a quarter
-// of those node pairs (at 256, 1,024 and 4,096 vertices 20%, 20% and 5% fewer instructions
-// per call); combs tell apart at most 9% at any angle, long spikes along a diagonal 21%. A
-// point of 4 missed the spirals at 4,096 vertices, one of 8 those at 1,024 too.
-constexpr std::int64_t kDiagonalWorkPerVertex = 1;
-constexpr std::int64_t kDiagonalKeepShare = 10;
-// The trees' work is counted in node pairs and edge pairs tried, an edge pair whose boxes
-// lie within the margin (SegmentsIntersect and the certificate) as kCloseCost of them;
-// they may do kTreeWorkPerPass per vertex and halving of the vertex count before the sweep
-// takes over. Measured: the sweep costs about as much as 14 of them; the benchmark's
-// families need at most 9 (combs turned 0.785 at 256 vertices), combs with teeth 64
-// pitches long and turned 0.785 need 85.
-constexpr std::int64_t kCloseCost = 16;
-constexpr std::int64_t kTreeWorkPerPass = 16;
-// Lemma 15: once the trees have spent a kPredictionShare-th of that budget, their whole
-// work is predicted from a sample of the edges of a (PredictedWork). Measured: at 1,024 and
-// 4,096 vertices the families that the trees search cheaply (combs along the axes, spirals,
-// stars, discs) spend at most 0.037 budgets, and never pay for the prediction.
-constexpr std::int64_t kPredictionShare = 16;
-// The sample: one run of kOutlineLeafEdges consecutive edges of a in every kSampleStretch
-// edges, at most kSampledRuns runs. Measured on the benchmark's families at 32 angles, four
-// sizes, two seeds and in both search modes: wherever the trees need a quarter budget or
-// more, the prediction lies within 0.67 to 1.26 times their work (long spikes; combs 0.73
-// to 1.23, crossing stars 0.79 to 1.06).
-constexpr std::int64_t kSampleStretch = 64;
-constexpr std::int64_t kSampledRuns = 32;
-// The trees keep the search to the end, without a budget, for outlines of fewer vertices
-// than this in all: there the sweep's fixed costs (its snapping, event sort and status
-// tree) outweigh what the trees spend. Measured with and without the sweep on long
-// spikes turned by 0.35 and 1.2 rad: the trees alone cost 25 to 54% less at 40 to 64
-// vertices a side and 5% less at 80, and break even at 96; turned combs, which the
-// trees finish within the budget, are spared the prediction there (1 to 4% less at 64
-// to 80 a side). A constant: the worst case stays n log n (Lemma 15).
-constexpr std::int64_t kSweepSmallestVertexCount = 192;
-// The sweep takes over at once where the prediction exceeds this many budgets. The sweep
-// costs about 14 of the 16 units per vertex and halving that make a budget (above), so
-// 0.875 budgets: it is the cheaper choice before the trees would run past the budget, and
-// a prediction of 0.8 budgets or less (the trees then needing at most 0.8 / 0.67 = 1.2)
-// rarely runs past it. Measured as above: every search that ran past the budget was predicted at
-// 0.92 or more, and none was missed; searches that the trees finish were predicted up to 1.01 (long
-// spikes near a diagonal) and 0.90 (crossing stars in a complete search), where the sweep costs at
-// most 1.14 times the trees.
-constexpr double kPredictedOverrun = 0.8;
 
 // The extents of the edges of one outline, one array per side, so that one edge's test
 // against a run of them runs four edges wide. Kept from call to call.
@@ -476,9 +409,7 @@ std::int64_t PredictionReserve(std::int64_t budget) {
 
 }  // namespace
 
-double RoundingDistanceOf(double span) {
-    return kRoundingDistanceShare * span + kRoundingDistanceFloor;
-}
+double RoundingDistanceOf(double span) { return kRoundingDistanceShare * span + kSubnormalFloor; }
 
 double RoundingDistance(const OutlineTree& a, const OutlineTree& b) {
     return RoundingDistanceOf(JointSpan(a, b));

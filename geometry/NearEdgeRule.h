@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "geometry/DerivedConstants.h"
 #include "geometry/PointF.h"
 
 namespace shapes {
@@ -12,18 +13,6 @@ namespace shapes {
 // outline seen from a point, with the very float vectors PointInShape forms. The usual
 // edge takes no branch; the few that SignedAngle may misjudge, or that may hit the border
 // rule, are looked at with PointInShape's own float cross and dot.
-
-// Lemma 3: an edge with |dot| > kGuardRoom and |cross| >= kHalfTurnRatio |dot| (exact
-// products of the float vectors) is plain: its float dot lies beyond the guard, it hits no
-// border rule, its angle lies far enough from a half turn that SignedAngle takes the exact
-// angle's branch, and SignedAngle errs on it by at most kRoundingPerEdge.
-inline constexpr double kGuardRoom = 0.0011;
-inline constexpr double kHalfTurnRatio = 1e-9;
-inline constexpr double kRoundingPerEdge = 7e-8;  // 2^-24 rad, plus the constants' offset
-// Lemma 4: how far a measured error may fall short of the real one: the double rounding
-// of the exact products, atan2 (assumed within 2 ulp) and the subtraction, below 1.5e-15
-// rad.
-inline constexpr double kMeasuredAngleSlack = 1e-12;
 
 // The cross and dot products of two float vectors, each exact in double up to one
 // rounding of the final sum, which keeps its sign.

@@ -12,6 +12,7 @@
 #include <set>
 #include <utility>
 
+#include "geometry/DerivedConstants.h"
 #include "geometry/KeySort.h"
 #include "geometry/TunedConstants.h"
 
@@ -22,16 +23,6 @@ namespace {
 // The products of the sweep reach 2^113 (Lemma 15); g++ and clang have a 128-bit integer.
 __extension__ typedef __int128 Wide;
 
-// Lemma 15: coordinates are snapped to a grid of 2^22 steps across the larger side of
-// the box around both outlines, so that every product below stays within 2^113.
-constexpr int kGridBits = 22;
-// How far snapping moves a segment, in grid steps: half a step per coordinate, sqrt(2) / 2
-// in all, for each of the two segments of a pair; rounded up.
-constexpr double kSnappedPairShift = 1.4143;
-// The cap on the steps a window is made of (times sqrt(2), plus one): 2^24, four times the
-// grid's size, so that a capped window still holds every segment, while a window's ends
-// stay within 2^22 + sqrt(2) 2^24 + 2 < 2^25 steps of the grid's corner.
-constexpr double kMostWindowSteps = 0x1p24;
 static_assert(kMostWindowSteps >= (std::int64_t{1} << kGridBits), "a window can span the grid");
 
 struct GridPoint {

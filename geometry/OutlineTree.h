@@ -5,9 +5,11 @@
 #include <vector>
 
 #include "geometry/BoxNode.h"
+#include "geometry/DerivedConstants.h"
 #include "geometry/DiagonalExtents.h"
 #include "geometry/PointF.h"
 #include "geometry/Shape.h"
+#include "geometry/TunedConstants.h"
 
 namespace shapes {
 
@@ -39,13 +41,6 @@ struct OutlineTree {
     bool proofData = false;
 };
 
-inline constexpr std::int32_t kOutlineLeafEdges = 8;
-
-// Coordinates up to this magnitude keep every product of the proofs far inside the float
-// and double ranges; beyond it (and for NaN or infinity) no tree is built (Lemma 0). As a
-// float it is 999999986991104, just below 1e15.
-inline constexpr float kOutlineTreeCoordinateLimit = 1e15f;
-
 // Fills only `tree.vertices` from the vertices in use of `shape` and clears its nodes,
 // keeping the storage for reuse; false, with no vertices, on the same shapes as below.
 bool CollectOutlineVertices(const Shape& shape, OutlineTree& tree);
@@ -66,13 +61,6 @@ void AddProofData(OutlineTree& tree);
 // The box of the end points of edges first .. first + count - 1, count >= 1: the union of
 // their extents, each side the least or greatest of the same floats (Lemma 1).
 Extents EdgeRunBox(const OutlineTree& tree, std::int32_t first, std::int32_t count);
-
-// The edges of a run of CollectEdgeRuns. Measured on interleaved spirals at 8 angles and
-// 30 to 52 vertices a side against runs of 8, the trees' leaf size: mostly 5 to 25% less,
-// up to 13% more turned by 1.0 rad (where they take under 0.6 of Boost.Geometry's time),
-// within 5% on the other families; runs of 4 cost up to 15% more than 6 at 35 to 38
-// vertices a side.
-inline constexpr std::int32_t kEdgeRunEdges = 6;
 
 // Fills `tree.runs` from `tree.vertices` (CollectOutlineVertices): edges 0 .. 5, 6 .. 11
 // and so on (kEdgeRunEdges), the last run holding the rest, each with its boxes as a leaf

@@ -31,21 +31,6 @@ namespace shapes {
 
 namespace {
 
-// Up to this many edge pairs (52 x 52), trying every pair and every edge, with runs of
-// edges passed whole or charged as far where their boxes allow, costs less than building
-// and walking the trees (measured at 40 to 64 vertices a side, side by side): at 52 a side
-// interleaved spirals take 2.5 to 3.2 us against the trees' 2.8 to 3.2, long spikes along
-// the axes 3.7 against 3.7 and turned by 0.35 rad 10.5 against 16, crossing, nested and
-// star-shaped outlines a third to a half of the trees' time. At 64 a side the two break
-// even on spirals and spikes.
-constexpr std::int64_t kEveryPairLimit = 2704;
-// And neither outline of more vertices than this: the small outlines' vertex test takes
-// N = n (Lemma 13), which proves W = 0 with a measured error of up to 0.05 at 512 outer
-// edges, room for the far charge of 0.03, and from about 728 edges proves nothing, every
-// vertex in the other's box then going to PointInShape (a triangle against 900 vertices:
-// 29 us against the trees' 11).
-constexpr std::int32_t kEveryEdgeMostVertices = 512;
-
 // Holds storage only: every call rebuilds everything from scratch, so nothing of one
 // call's shapes reaches the next; keeping the capacity spares allocations per call.
 struct Scratch {

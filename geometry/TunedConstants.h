@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "geometry/DefinitionSteps.h"
@@ -44,5 +45,67 @@ inline constexpr WorkUnits kStrideUnitsPerVertex = 16;
 // The crossings the sweep may queue per vertex before it gives up: outlines that do not
 // cross themselves queue none, and 8 a vertex keep its memory within about 1 KB a vertex.
 inline constexpr std::int64_t kCrossingsPerVertex = 8;
+
+// Sizes and limits of the accelerated test's stages. Each was chosen by timing the stage
+// with neighbouring values side by side on the families named; docs/kernel-cost.md has the
+// measurements.
+
+// Small outlines: every edge pair and every edge, up to 52 x 52 pairs (spirals, spikes and
+// stars at 40 to 64 vertices a side, against the trees) ...
+inline constexpr std::int64_t kEveryPairLimit = 2704;
+// ... and up to 512 vertices a side, where N = n still proves W = 0 (a triangle against 900
+// vertices sent every vertex to PointInShape).
+inline constexpr std::int32_t kEveryEdgeMostVertices = 512;
+// Edges per leaf of an outline's tree (every family, 4 to 16 at 1,024 and 4,096 vertices).
+inline constexpr std::int32_t kOutlineLeafEdges = 8;
+// Edges per run of the small outlines' vertex tests (spirals at 30 to 52 vertices a side,
+// runs of 4, 6 and 8).
+inline constexpr std::int32_t kEdgeRunEdges = 6;
+// Vertices per leaf cell of an outline's vertex tree (turned long spikes, 4 to 16).
+inline constexpr std::int32_t kVertexLeafCount = 8;
+
+// The trees' search: an edge pair within the margin counts as this many node pairs (a pair
+// against a box test, timed on combs and spikes) ...
+inline constexpr std::int64_t kCloseCost = 16;
+// ... and the trees may try this many per vertex and halving before the sweep takes over
+// (about the sweep's own cost, on long spikes turned by 0.3 to 1.2 rad).
+inline constexpr std::int64_t kTreeWorkPerPass = 16;
+// Below this many vertices in all, the trees search to the end: the sweep's fixed costs
+// outweigh theirs (long spikes turned by 0.35 and 1.2 rad, 40 to 96 vertices a side).
+inline constexpr std::int64_t kSweepSmallestVertexCount = 192;
+// The trees' work is predicted once they have spent a kPredictionShare-th of their budget
+// (families searched cheaply spend at most 0.037 budgets at 1,024 and 4,096 vertices) ...
+inline constexpr std::int64_t kPredictionShare = 16;
+// ... from one run of edges of a in every kSampleStretch, at most kSampledRuns runs (the
+// prediction within 0.67 to 1.26 of the work on every family at 32 angles) ...
+inline constexpr std::int64_t kSampleStretch = 64;
+inline constexpr std::int64_t kSampledRuns = 32;
+// ... and the sweep takes over at once past this many budgets predicted (below the sweep's
+// own 0.875; every overrun measured was predicted at 0.92 or more).
+inline constexpr double kPredictedOverrun = 0.8;
+// The trees add their diagonal boxes once they have spent this many units per vertex
+// (spirals from 64 vertices on; discs and stars never) ...
+inline constexpr std::int64_t kDiagonalWorkPerVertex = 1;
+// ... and keep them for the vertex tests where they told apart at least a tenth of the near
+// node pairs (spirals a sixth to a quarter, combs at most 9 %).
+inline constexpr std::int64_t kDiagonalKeepShare = 10;
+
+// The vertex proofs: up to this many outer edges N is the edge count itself (the bound
+// stays below 0.01 there, and the bucket counts would cost more than they save) ...
+inline constexpr std::int32_t kEdgesCountedWhole = 128;
+// ... one crossing-count bucket per this many edges (every family up to 4,096 vertices:
+// 2 to 14 % fewer instructions than one bucket per edge) ...
+inline constexpr std::size_t kEdgesPerBucket = 8;
+// ... and the diagonal lines' counts are built after this many vertices needed a further
+// bound (turned long spikes at 4,096 vertices; 64 and 128 differ by under 1 %).
+inline constexpr std::int32_t kFurtherBoundsBeforeDiagonals = 64;
+// The most the far pieces of one vertex may be charged in all, of the 0.0999 allowed
+// (spirals and spikes: a larger share proves no more vertices, a smaller one fewer).
+inline constexpr double kFarBudget = 0.03;
+// The runs of outer edges may look at this many edges per inner vertex, after as many
+// vertices' worth to start with, before the walk turns to cells of outer vertices (short
+// edges look at up to 26 per vertex, long spikes turned at about 200).
+inline constexpr std::int64_t kRunEdgesPerVertex = 48;
+inline constexpr std::int64_t kRunWarmUpVertices = 32;
 
 }  // namespace shapes

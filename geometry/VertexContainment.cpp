@@ -5,6 +5,7 @@
 #include <cassert>
 #include <cmath>
 
+#include "geometry/DerivedConstants.h"
 #include "geometry/DiagonalExtents.h"
 #include "geometry/EdgePairSearch.h"
 #include "geometry/Mechanisms.h"
@@ -16,27 +17,6 @@
 namespace shapes {
 
 namespace {
-
-// Up to this many outer edges, N of Lemma 8 is taken as the edge count itself: the
-// accumulation bound then stays below 0.01 (n 2^-24 pi (2n + 2) at n = 128, |W| being at
-// most n), and the bucket counts would cost more than they save.
-constexpr std::int32_t kEdgesCountedWhole = 128;
-
-// After this many vertices of one AnyVertexInside whose axis line counts did not prove,
-// the diagonal lines' counts are built and tried before the half-lines. Measured at 4,096
-// outer vertices: the two builds cost as much as 80 to 180 half-line counts (long spikes
-// turned by 0.5 to 0.785 rad), and 64 or 128 here differ by under 1% on them.
-constexpr std::int32_t kFurtherBoundsBeforeDiagonals = 64;
-
-// Lemma 12: an outer vertex at least rho from every point of a group, with rho^2 at
-// least kFarFloor and rho above the rounding distance, adds at most kFarGuardError /
-// rho^2 to the error of its two edges together beyond kRoundingPerEdge each:
-// sqrt(2) x 0.0011, rounded up.
-constexpr double kFarFloor = 0.0016;
-constexpr double kFarGuardError = 0.0015557;
-// The most the far pieces of one vertex may be charged in all; a piece that would pass
-// it is refined, or examined, instead.
-constexpr double kFarBudget = 0.03;
 
 // The gap between two boxes in the max norm, or a negative number where they overlap.
 double Gap(const Extents& n, const Extents& g) {
@@ -86,14 +66,6 @@ struct EdgeDiscs {
                            SubtractPoints(vertices[k + 1 == n ? 0 : k + 1], point), measured);
     }
 };
-
-// The runs of outer edges may look at this many edges per inner vertex examined, and
-// this many vertices' worth to start with, before the walk starts again by cells of outer
-// vertices; the cells start with as many vertices' worth of the runs' own rate. Measured:
-// outlines of short edges look at up to 26 per vertex on average (combs, 4,096 vertices),
-// combs with teeth 64 pitches long and turned at about 200.
-constexpr std::int64_t kRunEdgesPerVertex = 48;
-constexpr std::int64_t kRunWarmUpVertices = 32;
 
 // Lemma 12: charges `count` outer vertices whose box lies `gap` (max norm) from a group
 // to `farError`, where the lemma holds and the charge keeps it within kFarBudget.

@@ -6,6 +6,7 @@
 
 #include "geometry/BoxNode.h"
 #include "geometry/OutlineTree.h"
+#include "geometry/TunedConstants.h"
 
 namespace shapes {
 
@@ -24,8 +25,6 @@ struct VertexTree {
     std::vector<std::int32_t> leafOf;  // [k]: the leaf cell holding vertex k
     std::vector<VertexCell> cells;     // in preorder; cells[0] is the root
 };
-
-inline constexpr std::int32_t kVertexLeafCount = 8;
 
 // Rebuilds `tree` over the vertices of `outline`, which must be built (BuildOutlineTree),
 // keeping the storage for reuse. Linear in the vertex count.
