@@ -8,6 +8,7 @@
 
 #include "geometry/DerivedConstants.h"
 #include "geometry/DiagonalExtents.h"
+#include "geometry/EdgeExtents.h"
 #include "geometry/Mechanisms.h"
 #include "geometry/NearPairSweep.h"
 #include "geometry/SegmentExtents.h"
@@ -18,74 +19,6 @@
 namespace shapes {
 
 namespace {
-
-// The extents of the edges of one outline, one array per side, so that one edge's test
-// against a run of them runs four edges wide. Kept from call to call.
-struct EdgeExtents {
-    std::vector<float> minX;
-    std::vector<float> minY;
-    std::vector<float> maxX;
-    std::vector<float> maxY;
-    // The edge each entry belongs to, where CollectExtentsMeeting kept only some edges;
-    // entry k is edge k after CollectExtents, which leaves this alone.
-    std::vector<std::int32_t> edge;
-
-    void Resize(std::size_t n) {
-        for (std::vector<float>* side : {&minX, &minY, &maxX, &maxY}) side->resize(n);
-    }
-
-    void Put(std::size_t m, const Extents& box) {
-        minX[m] = box.minX;
-        minY[m] = box.minY;
-        maxX[m] = box.maxX;
-        maxY[m] = box.maxY;
-    }
-};
-
-EdgeExtents& ThreadExtents() {
-    thread_local EdgeExtents extents;
-    return extents;
-}
-
-// Entry k for edge k, every edge of the outline.
-void CollectExtents(const OutlineTree& tree, EdgeExtents& extents) {
-    const std::size_t n = tree.vertices.size();
-    extents.Resize(n);
-    for (std::size_t k = 0; k < n; ++k) {
-        const auto edge = static_cast<std::int32_t>(k);
-        extents.Put(k, SegmentExtents(tree.vertices[k], EdgeEnd(tree, edge)));
-    }
-}
-
-// Only the edges whose extents overlap `box`, in outline order.
-void CollectExtentsMeeting(const OutlineTree& tree, const Extents& box, EdgeExtents& extents) {
-    const std::size_t n = tree.vertices.size();
-    extents.Resize(n);
-    extents.edge.resize(n);
-    std::size_t kept = 0;
-    for (std::size_t k = 0; k < n; ++k) {
-        const auto edge = static_cast<std::int32_t>(k);
-        const Extents extent = SegmentExtents(tree.vertices[k], EdgeEnd(tree, edge));
-        extents.Put(kept, extent);  // overwritten by the next edge unless kept
-        extents.edge[kept] = edge;
-        kept += ExtentsOverlap(extent, box) ? 1 : 0;
-    }
-    extents.Resize(kept);
-    extents.edge.resize(kept);
-}
-
-// How many of the n extents touch or overlap `box` (ExtentsOverlap, counted without
-// branches).
-std::int32_t CountOverlaps(const Extents& box, std::size_t n, const float* __restrict minX,
-                           const float* __restrict minY, const float* __restrict maxX,
-                           const float* __restrict maxY) {
-    std::int32_t count = 0;
-    for (std::size_t k = 0; k < n; ++k) {
-        count += static_cast<std::int32_t>(!(maxX[k] < box.minX) & !(box.maxX < minX[k]) &
-                                           !(maxY[k] < box.minY) & !(box.maxY < minY[k]));
-    }
-    return count;
-}
 
 // True when the boxes are apart by at most `margin` on both axes, in double.
 bool Within(const Extents& p, const Extents& r, double margin) {
@@ -459,43 +392,6 @@ bool SearchEdgePairs(OutlineTree& a, OutlineTree& b, NearEdges& near, PairSearch
         return true;
     }
     return search.met;
-}
-
-// Lemma 13: every pair, skipping only pairs whose extents lie apart (Lemma 1).
-bool AnyEdgePairIntersectsByEveryPair(const OutlineTree& a, const OutlineTree& b) {
-    const auto na = static_cast<std::int32_t>(a.vertices.size());
-    // An edge of b whose extents miss the box of a's vertices misses every edge of a.
-    EdgeExtents& extents = ThreadExtents();
-    CollectExtentsMeeting(b, EdgeRunBox(a, 0, na), extents);
-    const std::size_t nb = extents.edge.size();
-    const auto overlaps = [&](const Extents& box) {
-        return CountOverlaps(box, nb, extents.minX.data(), extents.minY.data(), extents.maxX.data(),
-                             extents.maxY.data()) != 0;
-    };
-    // Most edges of a small outline miss every edge of the other: one pass of branchless
-    // counts, for a run of edges and then for each edge of a run that meets something,
-    // spares the loop below for them.
-    for (std::int32_t first = 0; first < na; first += kOutlineLeafEdges) {
-        const std::int32_t count = std::min(kOutlineLeafEdges, na - first);
-        if (!overlaps(EdgeRunBox(a, first, count))) continue;
-        for (std::int32_t i = first; i < first + count; ++i) {
-            const PointF& p = a.vertices[static_cast<std::size_t>(i)];
-            const PointF q = EdgeEnd(a, i);
-            const Extents boxE = SegmentExtents(p, q);
-            if (!overlaps(boxE)) continue;
-            for (std::size_t j = 0; j < nb; ++j) {
-                const Extents boxF{extents.minX[j], extents.minY[j], extents.maxX[j],
-                                   extents.maxY[j]};
-                const std::int32_t k = extents.edge[j];
-                if (ExtentsOverlap(boxE, boxF) &&
-                    SegmentsIntersect(p, q, b.vertices[static_cast<std::size_t>(k)],
-                                      EdgeEnd(b, k))) {
-                    return true;
-                }
-            }
-        }
-    }
-    return false;
 }
 
 }  // namespace shapes

@@ -64,8 +64,4 @@ inline bool SearchEdgePairs(OutlineTree& a, OutlineTree& b, NearEdges& near, Pai
     return SearchEdgePairs(a, b, near, mode, unmetered, sweep);
 }
 
-// The same answer from every pair in turn, for outlines too small to pay for the trees
-// (Lemma 13): needs only the vertices of both (CollectOutlineVertices). Sets no marks.
-bool AnyEdgePairIntersectsByEveryPair(const OutlineTree& a, const OutlineTree& b);
-
 }  // namespace shapes

@@ -14,110 +14,12 @@
 
 #include "geometry/DerivedConstants.h"
 #include "geometry/KeySort.h"
+#include "geometry/SnappedOutlines.h"
 #include "geometry/TunedConstants.h"
 
 namespace shapes {
 
 namespace {
-
-// The products of the sweep reach 2^113 (Lemma 15); g++ and clang have a 128-bit integer.
-__extension__ typedef __int128 Wide;
-
-static_assert(kMostWindowSteps >= (std::int64_t{1} << kGridBits), "a window can span the grid");
-
-struct GridPoint {
-    std::int64_t x = 0;
-    std::int64_t y = 0;
-};
-
-bool operator<(GridPoint p, GridPoint q) { return p.x < q.x || (p.x == q.x && p.y < q.y); }
-bool operator==(GridPoint p, GridPoint q) { return p.x == q.x && p.y == q.y; }
-
-// Twice the signed area of the triangle a, b, c: positive where c lies left of a -> b.
-std::int64_t Orient(GridPoint a, GridPoint b, GridPoint c) {
-    return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
-}
-
-// The point (x / d, y / d), d > 0: a vertex (d = 1) or where two segments cross.
-struct SweepPoint {
-    Wide x = 0;
-    Wide y = 0;
-    std::int64_t d = 1;
-};
-
-SweepPoint At(GridPoint p) { return {p.x, p.y, 1}; }
-
-// The sweep's order: by x, then by y.
-bool Before(const SweepPoint& p, const SweepPoint& q) {
-    const Wide px = p.x * q.d;
-    const Wide qx = q.x * p.d;
-    if (px != qx) return px < qx;
-    return p.y * q.d < q.y * p.d;
-}
-
-bool SamePoint(const SweepPoint& p, const SweepPoint& q) {
-    if (p.d == q.d) return p.x == q.x && p.y == q.y;  // one denominator: the numerators decide
-    return p.x * q.d == q.x * p.d && p.y * q.d == q.y * p.d;
-}
-
-struct LaterFirst {
-    bool operator()(const SweepPoint& p, const SweepPoint& q) const { return Before(q, p); }
-};
-
-template <typename T>
-int Sign(T v) {
-    return (v > 0) - (v < 0);
-}
-
-// One edge with its ends in the sweep's order; never of length zero.
-struct Segment {
-    GridPoint from;
-    GridPoint to;
-    std::int32_t edge = 0;  // its index in its own outline
-    bool ofB = false;
-};
-
-struct Vertex {
-    GridPoint at;
-    std::int32_t index = 0;
-    bool ofB = false;
-};
-
-// Both outlines on the grid, in one frame; the y sweep uses them with x and y swapped.
-struct Snapped {
-    std::vector<Vertex> vertices;  // those of a, then those of b
-    std::int32_t na = 0;
-    std::int32_t nb = 0;
-};
-
-// A vertex, by its index in Snapped::vertices; `key` orders the points by x, then y.
-struct Event {
-    std::uint64_t key = 0;
-    std::int32_t vertex = 0;
-};
-
-// Lemma 15: a key holds two fields of kEventKeyFieldBits each, x (or a cell's column) above
-// y (or its row), so that it orders by x, then y, wherever both fields are below 2^24:
-// grid coordinates are at most 2^kGridBits, and a cell's column and row, one past the real
-// ones, at most 2^kGridBits / 4 + 2 (a window is at least 4 steps).
-constexpr int kEventKeyBits = 48;
-constexpr int kEventKeyFieldBits = kEventKeyBits / 2;
-static_assert(kGridBits < kEventKeyFieldBits, "a grid coordinate fits in a key field");
-
-std::uint64_t EventKey(GridPoint p) {
-    return (static_cast<std::uint64_t>(p.x) << kEventKeyFieldBits) |
-           static_cast<std::uint64_t>(p.y);
-}
-
-// Visits the edge pairs of a vertex and an edge of the other outline.
-bool VisitVertexEdge(const Snapped& snapped, const Vertex& v, std::int32_t edge, bool edgeOfB,
-                     EdgePairVisitor& visitor) {
-    if (v.ofB == edgeOfB) return false;
-    const std::int32_t n = v.ofB ? snapped.nb : snapped.na;
-    const std::int32_t before = v.index == 0 ? n - 1 : v.index - 1;
-    if (v.ofB) return visitor.Visit(edge, before) || visitor.Visit(edge, v.index);
-    return visitor.Visit(before, edge) || visitor.Visit(v.index, edge);
-}
 
 // Bentley and Ottmann's sweep over the edges of both outlines, with a window at each
 // vertex: every pair of segments through one event point, and every segment that passes
@@ -405,51 +307,6 @@ private:
     std::vector<std::int32_t> pairsA_;
     std::vector<std::int32_t> pairsB_;
 };
-
-// Every pair of a vertex of a and a vertex of b in the same or neighbouring cells of
-// side `cell`, that is, within `cell` of each other in the max norm. Both outlines are
-// sorted by cell, column by column (one past the real one, so that the column to the left
-// of the first is 0); the three cells above one another in a neighbouring column lie
-// together in that order, and move on as the vertex of a does.
-bool VisitNearVertices(const Snapped& snapped, std::int64_t cell, EdgePairVisitor& visitor) {
-    thread_local std::vector<Event> ofA;
-    thread_local std::vector<Event> ofB;
-    thread_local std::vector<Event> scratch;
-    const auto key = [cell](GridPoint at, std::int64_t column, std::int64_t row) {
-        return (static_cast<std::uint64_t>(at.x / cell + 1 + column) << kEventKeyFieldBits) |
-               static_cast<std::uint64_t>(at.y / cell + 1 + row);
-    };
-    ofA.clear();
-    ofB.clear();
-    for (std::size_t v = 0; v < snapped.vertices.size(); ++v) {
-        const bool inB = v >= static_cast<std::size_t>(snapped.na);
-        (inB ? ofB : ofA)
-            .push_back({key(snapped.vertices[v].at, 0, 0), static_cast<std::int32_t>(v)});
-    }
-    SortByKey(ofA, scratch, kEventKeyBits);
-    SortByKey(ofB, scratch, kEventKeyBits);
-    for (std::int64_t column = -1; column <= 1; ++column) {
-        std::size_t lo = 0;
-        std::size_t hi = 0;
-        for (const Event& ea : ofA) {
-            const Vertex& va = snapped.vertices[static_cast<std::size_t>(ea.vertex)];
-            const std::uint64_t first = key(va.at, column, -1);
-            const std::uint64_t last = key(va.at, column, 1);
-            while (lo < ofB.size() && ofB[lo].key < first) ++lo;
-            hi = std::max(hi, lo);
-            while (hi < ofB.size() && ofB[hi].key <= last) ++hi;
-            for (std::size_t k = lo; k < hi; ++k) {
-                const Vertex& vb = snapped.vertices[static_cast<std::size_t>(ofB[k].vertex)];
-                const std::int32_t previous = vb.index == 0 ? snapped.nb - 1 : vb.index - 1;
-                if (VisitVertexEdge(snapped, va, previous, true, visitor) ||
-                    VisitVertexEdge(snapped, va, vb.index, true, visitor)) {
-                    return true;
-                }
-            }
-        }
-    }
-    return false;
-}
 
 }  // namespace
 

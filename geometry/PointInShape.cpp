@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-#include "geometry/PointInShape.h"
 #include "geometry/DerivedConstants.h"
+#include "geometry/PointInShape.h"
 
 #include <cmath>
 

@@ -8,6 +8,7 @@
 #include "geometry/Mechanisms.h"
 #include "geometry/OutlineTree.h"
 #include "geometry/ShapesIntersectCost.h"
+#include "geometry/SmallOutlines.h"
 #include "geometry/TunedConstants.h"
 #include "geometry/VertexContainment.h"
 #include "geometry/WorkMeter.h"

@@ -7,167 +7,18 @@
 
 #include "geometry/DerivedConstants.h"
 #include "geometry/DiagonalExtents.h"
+#include "geometry/EdgeDiscs.h"
 #include "geometry/EdgePairSearch.h"
+#include "geometry/EdgesMeeting.h"
+#include "geometry/FarCharge.h"
 #include "geometry/Mechanisms.h"
 #include "geometry/NearEdgeRule.h"
 #include "geometry/PointInShape.h"
 #include "geometry/TunedConstants.h"
+#include "geometry/VertexVerdict.h"
 #include "geometry/WindingSumBound.h"
 
 namespace shapes {
-
-namespace {
-
-// The gap between two boxes in the max norm, or a negative number where they overlap.
-double Gap(const Extents& n, const Extents& g) {
-    return std::max(std::max(double{n.minX} - double{g.maxX}, double{g.minX} - double{n.maxX}),
-                    std::max(double{n.minY} - double{g.maxY}, double{g.minY} - double{n.maxY}));
-}
-
-bool InStoredBox(const PointF& point, const Shape& shape) {
-    if (point.x < shape.BoundsMin.x) return false;
-    if (point.y < shape.BoundsMin.y) return false;
-    if (point.x > shape.BoundsMax.x) return false;
-    if (point.y > shape.BoundsMax.y) return false;
-    return true;
-}
-
-// The outer edges' discs, read through plain pointers so that a loop over edges keeps
-// them in registers.
-struct EdgeDiscs {
-    const PointF* vertices;
-    const double* x;
-    const double* y;
-    const double* radius2;
-    const double* inner2;
-    std::int32_t n;
-
-    explicit EdgeDiscs(const OutlineTree& outer)
-        : vertices(outer.vertices.data()),
-          x(outer.discX.data()),
-          y(outer.discY.data()),
-          radius2(outer.discRadius2.data()),
-          inner2(outer.discInner2.data()),
-          n(static_cast<std::int32_t>(outer.vertices.size())) {}
-
-    // Outside edge k's disc (Lemma 2b), or deep inside it (Lemma 2c, the point being
-    // clear), the edge is plain; else the near-edge rule looks at it (Lemmas 3 and 4).
-    // False on a border hit. `px` and `py` are the point's coordinates in double, formed
-    // once for a loop over edges rather than again in each pass.
-    bool Examine(std::int32_t k, const PointF& point, double px, double py,
-                 double& measured) const {
-        const double dx = px - x[k];
-        const double dy = py - y[k];
-        const double d2 = dx * dx + dy * dy;
-        if (d2 > radius2[k] || d2 < inner2[k]) [[likely]] {
-            return true;
-        }
-        return ExamineEdge(SubtractPoints(vertices[k], point),
-                           SubtractPoints(vertices[k + 1 == n ? 0 : k + 1], point), measured);
-    }
-};
-
-// Lemma 12: charges `count` outer vertices whose box lies `gap` (max norm) from a group
-// to `farError`, where the lemma holds and the charge keeps it within kFarBudget.
-bool ChargedFar(double gap, std::int32_t count, double roundingDistance, double& farError) {
-    if (!kFarCharges) return false;
-    const double rho = gap - roundingDistance;
-    if (!(rho * rho >= kFarFloor && rho > roundingDistance)) return false;
-    const double charge = count * (kFarGuardError / (rho * rho));
-    if (farError + charge > kFarBudget) return false;
-    farError += charge;
-    return true;
-}
-
-// Lemma 13: whether the edges of a run whose end points lie in `box` may be charged as
-// far from `point` (Lemma 12), at most kFarBudget / n each, n the outer edges: the point
-// lies at least rho from the box, rho above the rounding distance of the vectors to the
-// box and rho^2 at least `farReach2` = n kFarGuardError / kFarBudget. So every edge
-// charged, all n at the most, adds kFarBudget at most.
-bool FarFromRun(const PointF& point, const Extents& box, double farReach2) {
-    if (!kFarCharges) return false;
-    const Extents at{point.x, point.y, point.x, point.y};
-    const double gap = Gap(box, at);
-    if (!(gap > 0 && gap * gap >= farReach2)) return false;  // rho is below the gap
-    // |x| + |y| of every vector from the point to a vertex in the box is at most this.
-    const double span = LargestMagnitudeSum(at) + LargestMagnitudeSum(box);
-    const double roundingDistance = RoundingDistanceOf(span);
-    const double rho = gap - roundingDistance;
-    return rho > roundingDistance && rho * rho >= farReach2;
-}
-
-bool BoxMissesStoredBox(const Extents& box, const Shape& shape) {
-    return box.maxX < shape.BoundsMin.x || box.maxY < shape.BoundsMin.y ||
-           box.minX > shape.BoundsMax.x || box.minY > shape.BoundsMax.y;
-}
-
-// The one fallback of the kernel: PointInShape decides wherever the proof does not.
-bool Decide(ProvenContainment proven, const PointF& point, const Shape& outer) {
-    switch (proven) {
-        case ProvenContainment::Inside: return true;
-        case ProvenContainment::Outside: return false;
-        case ProvenContainment::Unproven: break;
-    }
-    return PointInShape(point, outer);
-}
-
-// Every vertex of `inner` by PointInShape itself, where no proof can be set up.
-bool AnyVertexByPointInShape(const OutlineTree& inner, const Shape& outer) {
-    return std::any_of(inner.vertices.begin(), inner.vertices.end(), [&outer](const PointF& v) {
-        return Decide(ProvenContainment::Unproven, v, outer);
-    });
-}
-
-// A point outside the box of an outline's vertices has winding number 0 around it
-// (Lemma 7: every float vector then has the same strict sign in one coordinate).
-bool OutsideBox(const PointF& point, const Extents& box) {
-    return point.x < box.minX || point.x > box.maxX || point.y < box.minY || point.y > box.maxY;
-}
-
-// The sum of value(k) over the edges k whose extents meet a line or half-line, found
-// through the tree; `meets` tells whether a box may meet it.
-template <typename Meets, typename Value>
-std::int32_t SumOverEdgesMeeting(const OutlineTree& tree, std::int32_t node, const Meets& meets,
-                                 const Value& value) {
-    const OutlineNode& n = tree.nodes[static_cast<std::size_t>(node)];
-    if (!meets(n.box)) return 0;
-    if (n.secondChild >= 0) {
-        return SumOverEdgesMeeting(tree, node + 1, meets, value) +
-               SumOverEdgesMeeting(tree, n.secondChild, meets, value);
-    }
-    std::int32_t sum = 0;
-    for (std::int32_t k = n.first; k < n.first + n.count; ++k) {
-        if (meets(SegmentExtents(tree.vertices[static_cast<std::size_t>(k)], EdgeEnd(tree, k)))) {
-            sum += value(k);
-        }
-    }
-    return sum;
-}
-
-// Lemma 8 with a half-line: the edges whose extents meet the half-line from `point` in
-// one of the four axis directions.
-template <typename Meets>
-std::int32_t EdgesMeeting(const OutlineTree& tree, const Meets& meets) {
-    return SumOverEdgesMeeting(tree, 0, meets, [](std::int32_t) { return 1; });
-}
-
-// The winding number of the float vector polygon of `point` (Lemma 5), from the edges
-// whose extents meet the half-line from it towards +x: no other edge crosses (Lemma 7).
-std::int32_t WindingAlongHalfLine(const PointF& point, const OutlineTree& tree) {
-    const auto n = static_cast<std::int32_t>(tree.vertices.size());
-    const auto meets = [&point](const Extents& e) {
-        return e.minY <= point.y && point.y <= e.maxY && e.maxX >= point.x;
-    };
-    const auto crossing = [&](std::int32_t k) {
-        const PointF from = SubtractPoints(tree.vertices[static_cast<std::size_t>(k)], point);
-        const PointF to =
-            SubtractPoints(tree.vertices[static_cast<std::size_t>(k + 1 == n ? 0 : k + 1)], point);
-        return Crossing(from, to, ExactCross(from, to));
-    };
-    return SumOverEdgesMeeting(tree, 0, meets, crossing);
-}
-
-}  // namespace
 
 template <typename Proves>
 std::int32_t VertexContainment::HalfLineBound(const PointF& p, const Proves& proves) const {
@@ -525,65 +376,6 @@ bool VertexContainment::AnyLeafVertexInside(const OutlineNode& leaf, std::size_t
             proven = verdict(FurtherBound(point, proves));
         }
         if (Decide(proven, point)) return true;
-    }
-    return false;
-}
-
-// Lemma 13: every edge examined, or passed with a run of them whose reach misses the
-// vertex or that lies far from it, the winding number counted on the way, N = n.
-bool AnyVertexInsideByEveryEdge(const OutlineTree& inner, const Shape& outer,
-                                OutlineTree& outerVertices) {
-    const auto n = static_cast<std::int32_t>(outerVertices.vertices.size());
-    if (n < 3 || n != UsedVertexCount(outer)) {
-        return AnyVertexByPointInShape(inner, outer);
-    }
-    const PointF* vertices = outerVertices.vertices.data();
-    const std::vector<OutlineNode>& runs = outerVertices.runs;
-    // The verdict of a vertex with winding number 0 and nothing measured, the usual case,
-    // worked out once.
-    const ProvenContainment clearOutside = WindingSumVerdict(0, n, n, 0);
-    // And with runs charged as far, which take kFarBudget together.
-    const ProvenContainment farOutside = WindingSumVerdict(0, n, n, kFarBudget);
-    const double farReach2 = n * (kFarGuardError / kFarBudget);
-    for (const PointF& point : inner.vertices) {
-        if (!InStoredBox(point, outer)) continue;
-        if (runs.empty()) CollectEdgeRuns(outerVertices);
-        double measured = 0;
-        bool far = false;
-        std::int32_t winding = 0;
-        for (const OutlineNode& run : runs) {
-            const bool plain = OutsideBox(point, run.reach);
-            if (plain || FarFromRun(point, run.box, farReach2)) {
-                // Every edge of the run is plain, or charged as far, and the run adds to W
-                // only where it lies right of the vertex: the difference of its ends' sides.
-                far = far || !plain;
-                if (run.box.minX > point.x) {
-                    const PointF end = EdgeEnd(outerVertices, run.first + run.count - 1);
-                    winding += UpperSide(SubtractPoints(end, point)) -
-                               UpperSide(SubtractPoints(vertices[run.first], point));
-                }
-                continue;
-            }
-            PointF from = SubtractPoints(vertices[run.first], point);
-            for (std::int32_t k = run.first; k < run.first + run.count; ++k) {
-                const PointF to = SubtractPoints(vertices[k + 1 == n ? 0 : k + 1], point);
-                // A dot product above kGuardRoom makes the edge plain (Lemma 3) whatever
-                // its cross product; the near-edge rule looks at the others.
-                if (!(ExactDot(from, to) > kGuardRoom) && !ExamineEdge(from, to, measured)) {
-                    return true;  // on the border
-                }
-                // Only an edge from one side of the x axis to the other adds to W (Lemma 5).
-                if (UpperSide(from) != UpperSide(to)) {
-                    winding += Crossing(from, to, ExactCross(from, to));
-                }
-                from = to;
-            }
-        }
-        const ProvenContainment proven =
-            winding != 0 || measured != 0
-                ? WindingSumVerdict(winding, n, n, far ? measured + kFarBudget : measured)
-                : (far ? farOutside : clearOutside);
-        if (Decide(proven, point, outer)) return true;
     }
     return false;
 }

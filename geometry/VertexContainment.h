@@ -107,13 +107,4 @@ private:
     std::int32_t furtherBounds_ = 0;  // vertices of this AnyVertexInside that needed FurtherBound
 };
 
-// The same answer with every edge of `outer` examined for every vertex, or passed with a
-// run of edges whose reach misses it or that lies far enough from it to be charged
-// instead (Lemma 12), the winding number counted on the way: for outlines too small to
-// pay for the trees (Lemma 13). Needs only the vertices of both (CollectOutlineVertices),
-// `outerVertices` those of `outer`; fills its runs (CollectEdgeRuns) when a vertex first
-// needs them.
-bool AnyVertexInsideByEveryEdge(const OutlineTree& inner, const Shape& outer,
-                                OutlineTree& outerVertices);
-
 }  // namespace shapes

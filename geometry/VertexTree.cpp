@@ -21,7 +21,7 @@ struct KeyedVertex {
 };
 
 // The bits of v spread to the even places: abcd -> 0a0b0c0d.
-std::uint32_t Spread(std::uint32_t v) {
+std::uint32_t SpreadBits(std::uint32_t v) {
     v = (v | (v << 8)) & 0x00FF00FFu;
     v = (v | (v << 4)) & 0x0F0F0F0Fu;
     v = (v | (v << 2)) & 0x33333333u;
@@ -98,8 +98,9 @@ void BuildVertexTree(const OutlineTree& outline, VertexTree& tree) {
     keys.resize(static_cast<std::size_t>(n));
     for (std::int32_t k = 0; k < n; ++k) {
         const PointF& v = outline.vertices[static_cast<std::size_t>(k)];
-        keys[static_cast<std::size_t>(k)] = {
-            Spread(Step(v.x, box.minX, scaleX)) | (Spread(Step(v.y, box.minY, scaleY)) << 1), k};
+        keys[static_cast<std::size_t>(k)] = {SpreadBits(Step(v.x, box.minX, scaleX)) |
+                                                 (SpreadBits(Step(v.y, box.minY, scaleY)) << 1),
+                                             k};
     }
     SortByKey(keys, ThreadKeys(1), 2 * kStepBits);
     tree.order.resize(static_cast<std::size_t>(n));

@@ -21,6 +21,7 @@
 #include "geometry/EdgePairSearch.h"
 #include "geometry/Geometry.h"
 #include "geometry/OutlineTree.h"
+#include "geometry/SmallOutlines.h"
 #include "geometry/VertexContainment.h"
 #include "tests/geometry/GeometryTestSupport.h"
 #include "tests/geometry/OutlineFamilies.h"
