@@ -69,6 +69,11 @@ std::vector<CostRow> CostRows() {
                 {std::string(CostFamilyName(family)) + "_" + std::to_string(n), family, n, k});
         }
     }
+    // The nested variants, apart by a hair or a third of the size.
+    for (const std::int32_t n : {64, 301, 1201}) {
+        rows.push_back({"NearCopiesNested_" + std::to_string(n), CostFamily::NearCopies, n, 1});
+        rows.push_back({"TinyOutlinesNested_" + std::to_string(n), CostFamily::TinyOutlines, n, 1});
+    }
     // Other steps of the star than the runaway one.
     rows.push_back({"StarHole_step7_1201", CostFamily::StarHole, 1201, 7});
     rows.push_back({"NearDiameters_step300_1201", CostFamily::NearDiameters, 1201, 300});

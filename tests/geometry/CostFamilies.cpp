@@ -92,30 +92,49 @@ PointF OntoSegment(const PointF& v, const PointF& p, const PointF& q) {
     return {static_cast<float>(p.x + t * dx), static_cast<float>(p.y + t * dy)};
 }
 
-std::pair<Shape, Shape> NearCopies(std::int32_t n, std::mt19937& random) {
+// With `nested` false, a copy moved and scaled by about 1e-6, every third vertex put on
+// the first outline's edge from the same vertex: they meet. With `nested` true, a copy
+// whose every vertex lies a few ulps inside the first's, towards its centre: the copy lies
+// inside, its outline apart from the first's by a hair everywhere.
+std::pair<Shape, Shape> NearCopies(std::int32_t n, bool nested, std::mt19937& random) {
     std::vector<PointF> first = RandomStar(n, 400, 300, 200, 0.2, random);
     std::uniform_real_distribution<double> unit(0, 1);
+    std::uniform_int_distribution<int> ulps(1, 8);
     const double scale = 1 + 1e-6 * unit(random);
     const double shift = 1e-4 * unit(random);
     std::vector<PointF> copy;
     for (std::int32_t i = 0; i < n; ++i) {
         const PointF& p = first[static_cast<std::size_t>(i)];
-        PointF c{static_cast<float>(400 + (p.x - 400) * scale + shift),
+        PointF c;
+        if (nested) {
+            // Shrunk towards the centre by a few ulps in each coordinate.
+            c = p;
+            for (int s = ulps(random); s > 0; --s) {
+                c.x = std::nextafter(c.x, 400.0f);
+                c.y = std::nextafter(c.y, 300.0f);
+            }
+        } else {
+            c = {static_cast<float>(400 + (p.x - 400) * scale + shift),
                  static_cast<float>(300 + (p.y - 300) * scale - shift)};
-        if (i % 3 == 0) {
-            // Onto the first outline's edge from vertex i.
-            c = OntoSegment(c, p, first[static_cast<std::size_t>((i + 1) % n)]);
+            if (i % 3 == 0) c = OntoSegment(c, p, first[static_cast<std::size_t>((i + 1) % n)]);
         }
         copy.push_back(c);
     }
     return {ShapeOf(std::move(first)), ShapeOf(std::move(copy))};
 }
 
-std::pair<Shape, Shape> TinyOutlines(std::int32_t n, std::mt19937& random) {
+// Two random outlines side by side, or with `nested` the second a third the size of the
+// first in its middle.
+std::pair<Shape, Shape> TinyOutlines(std::int32_t n, bool nested, std::mt19937& random) {
     std::uniform_real_distribution<double> unit(0, 1);
     // A joint width plus height of 0.03 to 1, drawn evenly on a log scale.
     const double span = 0.03 * std::pow(1 / 0.03, unit(random));
     const double r = span / 4;
+    if (nested) {
+        std::vector<PointF> a = RandomStar(n, 100, 100, r, 0.1, random);
+        std::vector<PointF> b = RandomStar(std::max(3, n / 2), 100, 100, r / 3, 0.1, random);
+        return {ShapeOf(std::move(a)), ShapeOf(std::move(b))};
+    }
     const double offset = r * (0.5 + 1.5 * unit(random));
     std::vector<PointF> a = RandomStar(n, 100, 100, r, 0.3, random);
     std::vector<PointF> b = RandomStar(std::max(3, n / 2), 100 + offset, 100, r, 0.3, random);
@@ -189,8 +208,8 @@ std::pair<Shape, Shape> MakeCostPair(CostFamily family, std::int32_t n, std::int
     switch (family) {
         case CostFamily::StarHole: return StarHole(n, k);
         case CostFamily::NearDiameters: return NearDiameters(n, k);
-        case CostFamily::NearCopies: return NearCopies(n, random);
-        case CostFamily::TinyOutlines: return TinyOutlines(n, random);
+        case CostFamily::NearCopies: return NearCopies(n, k % 2 == 1, random);
+        case CostFamily::TinyOutlines: return TinyOutlines(n, k % 2 == 1, random);
         case CostFamily::WoundLoops: return WoundLoops(n, k);
         case CostFamily::GuardWalk: return GuardWalk(n, random);
     }

@@ -36,7 +36,8 @@ std::string_view CostFamilyName(CostFamily family);
 
 // The pair of `family` with about n vertices in the larger shape (n >= 16), drawn with
 // `seed`. `k` is the family's own parameter where it has one (StarHole, NearDiameters: the
-// star's step, 0 for (n - 1) / 2 - 1; WoundLoops: the windings), else unused.
+// star's step, 0 for (n - 1) / 2 - 1; WoundLoops: the windings; NearCopies, TinyOutlines:
+// odd for the nested variant), else unused.
 std::pair<Shape, Shape> MakeCostPair(CostFamily family, std::int32_t n, std::int32_t k,
                                      std::uint32_t seed);
 
