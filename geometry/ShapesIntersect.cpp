@@ -11,6 +11,7 @@
 #include "geometry/SmallOutlines.h"
 #include "geometry/TunedConstants.h"
 #include "geometry/VertexContainment.h"
+#include "geometry/VertexVerdict.h"
 #include "geometry/WorkMeter.h"
 
 namespace shapes {
@@ -48,6 +49,20 @@ Scratch& ThreadScratch() {
 
 // The trees, the edge-pair search and the vertex proofs, spending their work on `meter`;
 // true also where the meter stopped them.
+// The vertex tests of `inner` against `outer`: none where no vertex of inner lies in the
+// stored box of outer, PointInShape's own first test then answering false for each; else
+// the proofs, which read only the outer outline's proof data, added here.
+bool AnyVertexInside(VertexContainment& containment, const OutlineTree& inner,
+                     const std::vector<std::uint8_t>& innerNear, const Shape& outer,
+                     OutlineTree& outerTree, WorkMeter& meter) {
+    if (std::none_of(inner.vertices.begin(), inner.vertices.end(),
+                     [&outer](const PointF& v) { return InStoredBox(v, outer); })) {
+        return false;
+    }
+    AddProofData(outerTree);
+    return containment.AnyVertexInside(inner, innerNear, outer, outerTree, meter);
+}
+
 bool Accelerated(const Shape& a, const Shape& b, Scratch& scratch, DefinitionSteps& definition,
                  WorkMeter& meter) {
     if (SearchEdgePairs(scratch.a, scratch.b, scratch.near, PairSearch::UntilFirstMeeting, meter)) {
@@ -55,10 +70,8 @@ bool Accelerated(const Shape& a, const Shape& b, Scratch& scratch, DefinitionSte
     }
     // No edge pair meets: the definition would try all of them before its vertex tests.
     definition.SkipPairs();
-    AddProofData(scratch.a);
-    AddProofData(scratch.b);
-    return scratch.containment.AnyVertexInside(scratch.a, scratch.near.a, b, scratch.b, meter) ||
-           scratch.containment.AnyVertexInside(scratch.b, scratch.near.b, a, scratch.a, meter);
+    return AnyVertexInside(scratch.containment, scratch.a, scratch.near.a, b, scratch.b, meter) ||
+           AnyVertexInside(scratch.containment, scratch.b, scratch.near.b, a, scratch.a, meter);
 }
 
 }  // namespace

@@ -87,7 +87,7 @@ bool VertexContainment::AnyVertexInside(const OutlineTree& inner,
         fallbacks_ = static_cast<std::int32_t>(inner.vertices.size());
         return AnyVertexByPointInShape(inner, outer);
     }
-    assert(inner.proofData && outerTree.proofData);  // AddProofData
+    assert(outerTree.proofData);  // AddProofData
     inner_ = &inner;
     innerNear_ = &innerNear;
     outer_ = &outer;
