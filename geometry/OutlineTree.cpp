@@ -45,6 +45,9 @@ std::int32_t BuildNode(OutlineTree& tree, std::int32_t first, std::int32_t count
 // Lemma 2d: each edge's disc lies within its radius of the edge's midpoint, whose u and v
 // lie between those of the edge's ends. Needs the diagonal boxes and the discs.
 void FillDiagonalReach(OutlineTree& tree) {
+    for (std::size_t block = 0; block < tree.discsFilled.size(); ++block) {
+        if (tree.discsFilled[block] == 0) FillDiscBlock(tree, static_cast<std::int32_t>(block));
+    }
     const std::size_t count = tree.nodes.size();
     tree.diagonalReach.resize(count);
     // Children follow their parent in preorder, so a backward pass meets them first.
@@ -128,6 +131,22 @@ bool BuildOutlineTree(const Shape& shape, OutlineTree& tree) {
     return true;
 }
 
+void FillDiscBlock(OutlineTree& tree, std::int32_t block) {
+    const auto n = static_cast<std::int32_t>(tree.vertices.size());
+    const std::int32_t first = block * kDiscBlockEdges;
+    const std::int32_t end = std::min(n, first + kDiscBlockEdges);
+    for (std::int32_t k = first; k < end; ++k) {
+        const PlainEdgeDisc disc =
+            PlainEdgeDiscOf(tree.vertices[static_cast<std::size_t>(k)], EdgeEnd(tree, k));
+        const auto at = static_cast<std::size_t>(k);
+        tree.discX[at] = disc.x;
+        tree.discY[at] = disc.y;
+        tree.discRadius2[at] = disc.radius2;
+        tree.discInner2[at] = disc.inner2;
+    }
+    tree.discsFilled[static_cast<std::size_t>(block)] = 1;
+}
+
 void AddProofData(OutlineTree& tree) {
     if (tree.proofData) return;
     const auto n = tree.vertices.size();
@@ -136,23 +155,13 @@ void AddProofData(OutlineTree& tree) {
     tree.discY.resize(n);
     tree.discRadius2.resize(n);
     tree.discInner2.resize(n);
+    const std::size_t blocks = (n + kDiscBlockEdges - 1) / kDiscBlockEdges;
+    tree.discsFilled.assign(blocks, 0);
     const PointF* v = tree.vertices.data();
     double* overhang = tree.overhang.data();
-    double* discX = tree.discX.data();
-    double* discY = tree.discY.data();
-    double* discRadius2 = tree.discRadius2.data();
-    double* discInner2 = tree.discInner2.data();
-    const auto edge = [&](std::size_t k, const PointF& from, const PointF& to) {
-        overhang[k] = PlainEdgeOverhang(from, to);
-        const PlainEdgeDisc disc = PlainEdgeDiscOf(from, to);
-        discX[k] = disc.x;
-        discY[k] = disc.y;
-        discRadius2[k] = disc.radius2;
-        discInner2[k] = disc.inner2;
-    };
     // The closing edge apart, so that the loop over the others runs several edges wide.
-    for (std::size_t k = 0; k + 1 < n; ++k) edge(k, v[k], v[k + 1]);
-    edge(n - 1, v[n - 1], v[0]);
+    for (std::size_t k = 0; k + 1 < n; ++k) overhang[k] = PlainEdgeOverhang(v[k], v[k + 1]);
+    overhang[n - 1] = PlainEdgeOverhang(v[n - 1], v[0]);
     // Children follow their parent in preorder, so a backward pass meets them first.
     for (std::size_t i = tree.nodes.size(); i-- > 0;) {
         OutlineNode& node = tree.nodes[i];
@@ -163,8 +172,8 @@ void AddProofData(OutlineTree& tree) {
                                       tree.nodes[static_cast<std::size_t>(node.secondChild)].reach);
         }
     }
-    if (!tree.diagonal.empty()) FillDiagonalReach(tree);
     tree.proofData = true;
+    if (!tree.diagonal.empty()) FillDiagonalReach(tree);
 }
 
 void CollectEdgeRuns(OutlineTree& tree) {

@@ -24,11 +24,13 @@ struct OutlineTree {
     std::vector<PointF> vertices;    // absolute vertex k, formed exactly as AbsoluteVertex does
     std::vector<OutlineNode> nodes;  // in preorder; nodes[0] is the root
     std::vector<double> overhang;    // edge k's PlainEdgeOverhang
-    // Edge k's plain-edge disc (PlainEdgeDiscOf), one array per member.
+    // Edge k's plain-edge disc (PlainEdgeDiscOf), one array per member, filled a block of
+    // kDiscBlockEdges edges at a time (FillDiscBlock): discsFilled[k / kDiscBlockEdges].
     std::vector<double> discX;
     std::vector<double> discY;
     std::vector<double> discRadius2;
     std::vector<double> discInner2;
+    std::vector<std::uint8_t> discsFilled;
     // Per node, once BuildDiagonalBoxes has run (else empty): the diagonal box of its end
     // points, and the diagonal box holding the discs of its edges.
     std::vector<DiagonalExtents> diagonal;
@@ -55,8 +57,16 @@ bool BuildOutlineTree(const Shape& shape, OutlineTree& tree);
 bool BuildOutlineBoxes(const Shape& shape, OutlineTree& tree);
 
 // Adds the vertex proofs' data to a tree built by BuildOutlineBoxes, in linear time; does
-// nothing where the tree has it already.
+// nothing where the tree has it already. The edges' discs are left to FillDiscBlock,
+// except where the tree has diagonal boxes, whose reaches need every disc.
 void AddProofData(OutlineTree& tree);
+
+// The edges whose discs are filled together.
+inline constexpr std::int32_t kDiscBlockEdges = 8;
+
+// Fills the discs of edges block kDiscBlockEdges .. the next block's first edge - 1, of a
+// tree with its proof data (AddProofData).
+void FillDiscBlock(OutlineTree& tree, std::int32_t block);
 
 // The box of the end points of edges first .. first + count - 1, count >= 1: the union of
 // their extents, each side the least or greatest of the same floats (Lemma 1).

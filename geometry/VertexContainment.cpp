@@ -73,7 +73,7 @@ bool VertexContainment::Decide(ProvenContainment proven, const PointF& point) {
 
 bool VertexContainment::AnyVertexInside(const OutlineTree& inner,
                                         const std::vector<std::uint8_t>& innerNear,
-                                        const Shape& outer, const OutlineTree& outerTree,
+                                        const Shape& outer, OutlineTree& outerTree,
                                         WorkMeter& meter, OuterPieces pieces) {
     fallbacks_ = 0;
     meter_ = &meter;
@@ -215,7 +215,7 @@ void VertexContainment::Refine(const std::vector<BoxNode>& nodes, std::int32_t i
 template <bool kByCells>
 bool VertexContainment::PiecesSeenFrom(std::size_t begin, const PointF& point, double& far,
                                        double& measured) {
-    const EdgeDiscs discs(*outerTree_);
+    EdgeDiscs discs(*outerTree_);
     const double px = point.x;
     const double py = point.y;
     const std::vector<BoxNode>& nodes = kByCells ? cells_.cells : outerTree_->nodes;
@@ -252,7 +252,7 @@ bool VertexContainment::Examine(const VertexCell& leaf, std::int32_t index, cons
         return true;
     }
     edgesLooked_ += 2 * leaf.count;  // the two edges at each vertex, as the walk's cost
-    const EdgeDiscs discs(*outerTree_);
+    EdgeDiscs discs(*outerTree_);
     const double px = point.x;
     const double py = point.y;
     for (std::int32_t i = leaf.first; i < leaf.first + leaf.count; ++i) {

@@ -36,12 +36,12 @@ public:
     // it (the definition beside it has decided), returns true and the call takes the
     // meter's verdict.
     bool AnyVertexInside(const OutlineTree& inner, const std::vector<std::uint8_t>& innerNear,
-                         const Shape& outer, const OutlineTree& outerTree, WorkMeter& meter,
+                         const Shape& outer, OutlineTree& outerTree, WorkMeter& meter,
                          OuterPieces pieces = OuterPieces::RunsUntilLong);
 
     // The same with a meter that never stops the walk.
     bool AnyVertexInside(const OutlineTree& inner, const std::vector<std::uint8_t>& innerNear,
-                         const Shape& outer, const OutlineTree& outerTree,
+                         const Shape& outer, OutlineTree& outerTree,
                          OuterPieces pieces = OuterPieces::RunsUntilLong) {
         WorkMeter unmetered;
         return AnyVertexInside(inner, innerNear, outer, outerTree, unmetered, pieces);
@@ -84,7 +84,7 @@ private:
     const OutlineTree* inner_ = nullptr;
     const std::vector<std::uint8_t>* innerNear_ = nullptr;
     const Shape* outer_ = nullptr;
-    const OutlineTree* outerTree_ = nullptr;
+    OutlineTree* outerTree_ = nullptr;  // its discs are filled as the walk reaches them
     WorkMeter* meter_ = nullptr;  // the call's, while AnyVertexInside runs
     // The inner nodes' diagonal boxes and the outer runs' diagonal reaches, used where
     // both trees have them (BuildDiagonalBoxes) and the walk is by runs; else null.
