@@ -9,6 +9,8 @@
 #include <string>
 
 #include "geometry/DefinitionSteps.h"
+#include "geometry/EdgePairSearch.h"
+#include "geometry/OutlineTree.h"
 #include "geometry/ShapesIntersect.h"
 #include "geometry/ShapesIntersectCost.h"
 #include "geometry/TunedConstants.h"
@@ -139,6 +141,26 @@ TEST(DefinitionSteps, AnyPiecesGiveTheDefinitionsAnswer) {
         EXPECT_EQ(definition.Answer(), ShapesIntersectDefinition(a, b));
         EXPECT_EQ(definition.Spent(), DefinitionCost(a, b));
     }
+}
+
+// Where the definition is not let run beside it, only the cap on queued crossings stops
+// the sweep over a star with some 900,000 crossings of itself: it gives up, and the
+// definition finishes the call.
+TEST(CostBound, SweepGivesUpPastItsCrossings) {
+    const auto [a, b] = MakeCostPair(CostFamily::StarHole, 1901, 0, 1);
+    OutlineTree treeA;
+    OutlineTree treeB;
+    ASSERT_TRUE(BuildOutlineTree(a, treeA));
+    ASSERT_TRUE(BuildOutlineTree(b, treeB));
+    DefinitionSteps definition(a, b);
+    WorkMeter meter(definition, kWorkUnitsUnlimited, kWorkUnitsUnlimited);
+    NearEdges near;
+    EXPECT_TRUE(SearchEdgePairs(treeA, treeB, near, PairSearch::UntilFirstMeeting, meter,
+                                PairSweep::Always));
+    ASSERT_TRUE(meter.Decided());
+    EXPECT_EQ(meter.Answer(), ShapesIntersectDefinition(a, b));
+    const WorkUnits n = WorkUnits{a.VertexCount} + b.VertexCount;
+    EXPECT_LE(meter.Spent(), 2 * kCrossingsPerVertex * n * kSweepCrossingUnits);
 }
 
 #if !defined(SHAPES_SANITIZED) && defined(__linux__)

@@ -55,6 +55,34 @@ std::pair<Shape, Shape> StarHole(std::int32_t n, std::int32_t k) {
     return {ShapeOf(Star(n, k, kStarRadius)), ShapeOf(std::move(hole))};
 }
 
+std::pair<Shape, Shape> StarCorner(std::int32_t n, std::int32_t k) {
+    n |= 1;
+    k = StarStep(n, k);
+    std::vector<PointF> corner;
+    for (std::int32_t i = 0; i < 150; ++i) {
+        const PointF p = Polar(0.05 * kStarRadius, kTau * i / 150);
+        corner.push_back({static_cast<float>(0.9 * kStarRadius + p.x),
+                          static_cast<float>(0.9 * kStarRadius + p.y)});
+    }
+    return {ShapeOf(Star(n, k, kStarRadius)), ShapeOf(std::move(corner))};
+}
+
+// The star forwards, then the star turned by half a step backwards: the two windings about
+// the centre cancel, and the hole, inside both stars' holes, has winding number 0.
+std::pair<Shape, Shape> CancelledStars(std::int32_t n, std::int32_t k) {
+    n |= 1;
+    k = StarStep(n, k);
+    std::vector<PointF> outline = Star(n, k, kStarRadius);
+    for (std::int32_t i = n - 1; i >= 0; --i) {
+        const auto turn = (static_cast<double>((std::int64_t{i} * k) % n) + 0.5) / n;
+        outline.push_back(Polar(kStarRadius, kTau * turn));
+    }
+    std::vector<PointF> hole;
+    const double r = 0.4 * kStarRadius * std::fabs(std::cos(std::numbers::pi * (k + 0.5) / n));
+    for (std::int32_t i = 0; i < 150; ++i) hole.push_back(Polar(r, kTau * i / 150));
+    return {ShapeOf(std::move(outline)), ShapeOf(std::move(hole))};
+}
+
 // An arc of vertices on the star's circle, halfway between the star's, closed by a wider
 // arc outside: touching the circle nowhere but at its vertices, which the star's edges
 // (chords) pass inside of.
@@ -193,6 +221,8 @@ std::pair<Shape, Shape> GuardWalk(std::int32_t n, std::mt19937& random) {
 std::string_view CostFamilyName(CostFamily family) {
     switch (family) {
         case CostFamily::StarHole: return "StarHole";
+        case CostFamily::StarCorner: return "StarCorner";
+        case CostFamily::CancelledStars: return "CancelledStars";
         case CostFamily::NearDiameters: return "NearDiameters";
         case CostFamily::NearCopies: return "NearCopies";
         case CostFamily::TinyOutlines: return "TinyOutlines";
@@ -207,6 +237,8 @@ std::pair<Shape, Shape> MakeCostPair(CostFamily family, std::int32_t n, std::int
     std::mt19937 random(seed);
     switch (family) {
         case CostFamily::StarHole: return StarHole(n, k);
+        case CostFamily::StarCorner: return StarCorner(n, k);
+        case CostFamily::CancelledStars: return CancelledStars(n, k);
         case CostFamily::NearDiameters: return NearDiameters(n, k);
         case CostFamily::NearCopies: return NearCopies(n, k % 2 == 1, random);
         case CostFamily::TinyOutlines: return TinyOutlines(n, k % 2 == 1, random);
