@@ -324,12 +324,12 @@ double DiagonalMargin(const OutlineTree& a, const OutlineTree& b, double span) {
 // needs a span of at least kSweepSmallestSpan) or, unless forced, would cost more than the
 // trees (below kSweepSmallestVertexCount).
 std::int64_t TreeBudget(std::int64_t n, double span, PairSweep sweep) {
-    constexpr std::int64_t kUnlimited = std::numeric_limits<std::int64_t>::max();
+    constexpr std::int64_t kNoTreeBudget = std::numeric_limits<std::int64_t>::max();
     if (!kSweepTakesOver || sweep == PairSweep::Never || !(span >= kSweepSmallestSpan)) {
-        return kUnlimited;
+        return kNoTreeBudget;
     }
     if (sweep == PairSweep::Always) return 0;
-    if (n < kSweepSmallestVertexCount) return kUnlimited;
+    if (n < kSweepSmallestVertexCount) return kNoTreeBudget;
     return kTreeWorkPerPass * n * std::bit_width(static_cast<std::uint64_t>(n));
 }
 

@@ -98,10 +98,10 @@ bool VertexContainment::AnyVertexInside(const OutlineTree& inner,
     provingClear_ =
         LargestProvingCrossingBound(0, static_cast<std::int32_t>(outerTree.vertices.size()), 0);
     furtherBounds_ = 0;
-    constexpr double kUnlimited = HUGE_VAL;
+    constexpr double kNoEdgeAllowance = HUGE_VAL;
     if (pieces == OuterPieces::Cells) {
         BuildVertexTree(outerTree, cells_);
-        return Walk(true, kUnlimited);
+        return Walk(true, kNoEdgeAllowance);
     }
     // First by runs of outer edges, which suits outlines of short edges best; where that
     // runs long (long edges whose discs hold many vertices), again by cells of outer
@@ -110,13 +110,13 @@ bool VertexContainment::AnyVertexInside(const OutlineTree& inner,
     // finish. Where they would not (many outer vertices within a unit or so of each inner
     // one, too near to be charged: outlines shrunk to teeth a tenth of a pixel apart), by
     // runs to the end.
-    bool found = Walk(false, kCellsOfOuterVertices ? kRunEdgesPerVertex : kUnlimited);
+    bool found = Walk(false, kCellsOfOuterVertices ? kRunEdgesPerVertex : kNoEdgeAllowance);
     if (!stopped_) return found;
     const double runsPerVertex = static_cast<double>(edgesLooked_) / Examined();
     BuildVertexTree(outerTree, cells_);
     found = Walk(true, runsPerVertex);
     if (!stopped_) return found;
-    return Walk(false, kUnlimited);
+    return Walk(false, kNoEdgeAllowance);
 }
 
 // One walk from the roots, by cells of outer vertices or by runs of outer edges; it
@@ -343,7 +343,9 @@ bool VertexContainment::AnyLeafVertexInside(const OutlineNode& leaf, std::size_t
         const std::int64_t looked = edgesLooked_;
         const bool clear = byCells_ ? PiecesSeenFrom<true>(begin, point, far, measured)
                                     : PiecesSeenFrom<false>(begin, point, far, measured);
-        if (meter_->Spend(kVertexEdgeUnits * (1 + edgesLooked_ - looked))) return true;
+        // The vertex, the pieces it passed or examined, and the edges it examined.
+        const auto pieces = static_cast<std::int64_t>(pieces_.size() - begin);
+        if (meter_->Spend(kVertexEdgeUnits * (1 + pieces + edgesLooked_ - looked))) return true;
         if (edgesLooked_ > edgeBudget_) [[unlikely]] {
             if (!byCells_ || CellsCostMoreToFinish()) {
                 stopped_ = true;

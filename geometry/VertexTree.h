@@ -26,7 +26,7 @@ struct VertexTree {
     std::vector<VertexCell> cells;     // in preorder; cells[0] is the root
 };
 
-// Rebuilds `tree` over the vertices of `outline`, which must be built (BuildOutlineTree),
+// Rebuilds `tree` over the vertices of `outline`, which must have its proof data (AddProofData),
 // keeping the storage for reuse. Linear in the vertex count.
 void BuildVertexTree(const OutlineTree& outline, VertexTree& tree);
 
