@@ -161,7 +161,6 @@ function ConnectControls() {
 }
 
 async function Start() {
-  document.getElementById('serve-note').hidden = true;
   const imports = { page: pageImports, wasi_snapshot_preview1: wasiImports };
   const { instance } = await WebAssembly.instantiateStreaming(
     fetch(new URL('shape-intersect.wasm', import.meta.url)), imports);
