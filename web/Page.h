@@ -20,8 +20,8 @@ public:
     // Copies `image` to the canvas now, one canvas pixel per image pixel.
     virtual void ShowImage(const BackImage& image) = 0;
 
-    // Opens the modal dialog with `text` and one OK button. Returns at once: a page cannot
-    // wait for the user, but while the dialog is open it keeps every event from the
-    // window's controls, so nothing reaches the editor until it is dismissed.
+    // Opens the modal dialog with `text` and one OK button and returns once it is dismissed,
+    // where the browser can suspend the module meanwhile (JSPI); elsewhere it returns at
+    // once, and the open dialog keeps every event from the controls until it is dismissed.
     virtual void OpenDialog(std::string_view text) = 0;
 };

@@ -2,8 +2,8 @@
 // Replays the sessions of a session file (tests/web/sessions.txt says its lines) in the Qt
 // window, each in a fresh window on the offscreen platform, and writes for each session
 // <out>/<name>.rgba, the back image's pixels as bytes red, green, blue, alpha, row by row,
-// and <out>/<name>.log, one line per event with the title after it and any message box
-// it raised. The page's tests replay the same sessions in the browser and compare.
+// and <out>/<name>.log, for each event the text of any message box it raised, then the
+// title after it. The page's tests replay the same sessions in the browser and compare.
 //   QT_SCALE_FACTOR=2 window_replay tests/web/sessions.txt <out>
 #include <QAbstractButton>
 #include <QApplication>
@@ -108,8 +108,8 @@ bool Replay(const Session& session, const std::string& out, std::vector<std::str
     for (const std::string& event : session.events) {
         boxes.clear();
         Apply(driver, event);
-        log << "title " << window.windowTitle().toStdString() << "\n";
         for (const std::string& text : boxes) log << "dialog " << text << "\n";
+        log << "title " << window.windowTitle().toStdString() << "\n";
     }
     const QImage image = window.Picture1().BackImage().convertToFormat(QImage::Format_RGBA8888);
     std::ofstream pixels(out + "/" + session.name + ".rgba", std::ios::binary);

@@ -70,10 +70,18 @@ function WatchConsole(page, name) {
   page.on('requestfailed', (request) => failures.push(`${name}: failed to load ${request.url()}`));
 }
 
-async function CheckSession(browser, url, session, ratio, windowFolder) {
-  const name = `${session.name} at ratio ${ratio}`;
-  const page = await OpenPage(browser, url, ratio, (tab) => WatchConsole(tab, name));
-  const log = await Replay(page, session.events);
+// `suspends`: whether the page's module may wait for the dialog; false hides the browser's
+// means for it (JSPI), as a browser without it would.
+async function CheckSession(browser, url, session, ratio, windowFolder, suspends = true) {
+  const name = `${session.name} at ratio ${ratio}${suspends ? '' : ', dialog without waiting'}`;
+  const page = await OpenPage(browser, url, ratio, async (tab) => {
+    WatchConsole(tab, name);
+    if (!suspends) await tab.evaluateOnNewDocument(() => { delete WebAssembly.Suspending; });
+  });
+  const { log, overOldPicture } = await Replay(page, session.events);
+  const dialogs = log.filter((line) => line.startsWith('dialog ')).length;
+  Check(overOldPicture === (suspends ? dialogs : 0),
+        `${name}: ${overOldPicture} of ${dialogs} dialogs came up over the picture before the press`);
   const windowLog = readFileSync(join(windowFolder, `${session.name}.log`), 'utf8')
     .split('\n').filter(Boolean);
   for (let k = 0; k < Math.max(log.length, windowLog.length); ++k) {
@@ -135,6 +143,9 @@ try {
       logs.push(await CheckSession(chromium.browser, url, session, ratio, windowFolder));
     }
     CheckSessionsCover(logs);
+    for (const session of sessions.filter((session) => session.name === 'message-box')) {
+      await CheckSession(chromium.browser, url, session, ratio, windowFolder, false);
+    }
     console.log(`ratio ${ratio}: ${sessions.length} sessions replayed`);
   }
   await CheckOpenedFromDisk(chromium.browser);

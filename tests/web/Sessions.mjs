@@ -37,16 +37,17 @@ const keyOf = { shift: 'Shift', ctrl: 'Control', alt: 'Alt' };
 // navigates, to listen from the first request on.
 export async function OpenPage(browser, url, ratio, watch = () => {}) {
   const page = await browser.newPage();
-  watch(page);
+  await watch(page);
   await page.setViewport({ width: 640, height: 420, deviceScaleFactor: ratio });
   await page.goto(url, { waitUntil: 'load' });
   await page.waitForFunction((verdicts) => verdicts.includes(document.title), {}, Verdicts);
   return page;
 }
 
-// Replays `events` on the open page. Returns one log line per event as the window's
-// replay writes them: the title after the event, and the text of each dialog it opened,
-// which is then dismissed with its OK button.
+// Replays `events` on the open page. Returns the log as the window's replay writes it: for
+// each event the text of the dialog it opened, if any, which is then dismissed with its OK
+// button, and the title after it; and how many dialogs came up over the picture as it was
+// before their event, as the window's message box does.
 export async function Replay(page, events) {
   const box = await page.$eval('#picture1', (canvas) => {
     const rect = canvas.getBoundingClientRect();
@@ -54,7 +55,10 @@ export async function Replay(page, events) {
   });
   const held = new Set();
   const log = [];
+  let overOldPicture = 0;
+  const picture = () => page.$eval('#picture1', (canvas) => canvas.toDataURL());
   for (const event of events) {
+    const before = event.kind === 'press' || event.kind === 'click' ? await picture() : null;
     if (event.kind === 'mode') {
       await page.click(`#option1-${event.index}`);
     } else {
@@ -70,14 +74,17 @@ export async function Replay(page, events) {
         await page.mouse.up({ button: event.button });
       }
     }
-    log.push(`title ${await page.title()}`);
     if (await page.$eval('#message-box', (box) => box.open)) {
       log.push(`dialog ${await page.$eval('#message-box-text', (text) => text.textContent)}`);
+      overOldPicture += before === (await picture());
       await page.click('#message-box button');
+      // The press goes on to its repaint once the dialog is closed.
+      await page.evaluate(() => new Promise(requestAnimationFrame));
     }
+    log.push(`title ${await page.title()}`);
   }
   await HoldKeys(page, held, []);
-  return log;
+  return { log, overOldPicture };
 }
 
 // Presses and releases modifier keys until exactly `names` are held.

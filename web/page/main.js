@@ -53,6 +53,28 @@ const pageImports = {
   },
 };
 
+// Where the browser can suspend a WebAssembly call on a promise (JSPI), the module waits in
+// open_dialog until the dialog is dismissed, as the window's message box waits; the press
+// that raised it then goes on to its repaint. Elsewhere open_dialog returns at once and the
+// repaint comes first, under the dialog. Either way the modal dialog keeps every event from
+// the controls while it is open.
+const canSuspend = typeof WebAssembly.Suspending === 'function' &&
+  typeof WebAssembly.promising === 'function';
+let suspended = false;
+if (canSuspend) {
+  const openDialog = pageImports.open_dialog;
+  pageImports.open_dialog = new WebAssembly.Suspending((address, length) => {
+    openDialog(address, length);
+    suspended = true;
+    return new Promise((dismissed) => {
+      messageBox.addEventListener('close', () => {
+        suspended = false;
+        dismissed();
+      }, { once: true });
+    });
+  });
+}
+
 // The module is built for WASI, whose C library may write to the standard streams (an
 // assertion's report before it stops); the page's code uses nothing else of WASI.
 const badFile = 8;
@@ -128,13 +150,13 @@ function ConnectControls() {
   // comes to the surface that holds the pointer, and goes, as in the window, to the dialog.
   canvas.addEventListener('pointerdown', (event) => {
     event.preventDefault();
-    if (messageBox.open) return;
+    if (messageBox.open || suspended) return;
     canvas.focus({ preventScroll: true });
     canvas.setPointerCapture(event.pointerId);
     Press(event);
   });
   canvas.addEventListener('pointermove', (event) => {
-    if (messageBox.open) return;
+    if (messageBox.open || suspended) return;
     // A second button pressed or released during a drag comes as a move that names it.
     if (event.button >= 0) {
       if (event.buttons & (domBit[event.button] ?? 0)) Press(event);
@@ -146,14 +168,17 @@ function ConnectControls() {
     for (const move of moves.length > 0 ? moves : [event]) Move(move);
   });
   canvas.addEventListener('pointerup', (event) => {
-    if (!messageBox.open) Release(event);
+    if (!messageBox.open && !suspended) Release(event);
   });
   canvas.addEventListener('contextmenu', (event) => event.preventDefault());
   // The window follows the screen's ratio when the page moves to another screen or zooms.
+  const ratioChanged = () => module.page_ratio_changed(BackImageRatio());
   const followRatio = () => {
     matchMedia(`(resolution: ${window.devicePixelRatio}dppx)`).addEventListener(
       'change', () => {
-        module.page_ratio_changed(BackImageRatio());
+        // While a press waits for the dialog, the new ratio waits for it too.
+        if (suspended) messageBox.addEventListener('close', ratioChanged, { once: true });
+        else ratioChanged();
         followRatio();
       }, { once: true });
   };
@@ -164,10 +189,15 @@ async function Start() {
   const imports = { page: pageImports, wasi_snapshot_preview1: wasiImports };
   const { instance } = await WebAssembly.instantiateStreaming(
     fetch(new URL('shape-intersect.wasm', import.meta.url)), imports);
-  module = instance.exports;
+  module = { ...instance.exports };
+  if (canSuspend) {
+    // The calls that can reach the message box: load and a press, through AddVertex.
+    module.page_load = WebAssembly.promising(instance.exports.page_load);
+    module.page_mouse_down = WebAssembly.promising(instance.exports.page_mouse_down);
+  }
   module._initialize();
   ConnectControls();
-  module.page_load(BackImageRatio());
+  await module.page_load(BackImageRatio());
 }
 
 Start();
