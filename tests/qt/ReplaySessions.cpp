@@ -76,8 +76,8 @@ void DismissBoxes(std::vector<std::string>& seen) {
     timer->start(5);
 }
 
-// Applies one event line to the window.
-void Apply(WindowDriver& driver, const std::string& event) {
+// Applies one event line to the window; false for a line of no known kind.
+bool Apply(WindowDriver& driver, const std::string& event) {
     std::istringstream words(event);
     std::string kind;
     words >> kind;
@@ -85,20 +85,30 @@ void Apply(WindowDriver& driver, const std::string& event) {
         int index = 0;
         words >> index;
         driver.ClickMode(index);
-        return;
+        return true;
     }
     double x = 0, y = 0;
     words >> x >> y;
     if (kind == "click") {
         driver.Click({x, y});
-        return;
+        return true;
     }
-    std::string button = "left", modifiers;
-    if (kind != "move") words >> button;
-    words >> modifiers;
-    if (kind == "press") driver.Press({x, y}, ButtonNamed(button), ModifiersNamed(modifiers));
-    if (kind == "move") driver.Move({x, y}, ModifiersNamed(button));
-    if (kind == "release") driver.Release({x, y}, ButtonNamed(button), ModifiersNamed(modifiers));
+    if (kind == "move") {
+        std::string modifiers;
+        words >> modifiers;
+        driver.Move({x, y}, ModifiersNamed(modifiers));
+        return true;
+    }
+    std::string button, modifiers;
+    words >> button >> modifiers;
+    if (kind == "press") {
+        driver.Press({x, y}, ButtonNamed(button), ModifiersNamed(modifiers));
+    } else if (kind == "release") {
+        driver.Release({x, y}, ButtonNamed(button), ModifiersNamed(modifiers));
+    } else {
+        return false;
+    }
+    return true;
 }
 
 bool Replay(const Session& session, const std::string& out, std::vector<std::string>& boxes) {
@@ -107,7 +117,10 @@ bool Replay(const Session& session, const std::string& out, std::vector<std::str
     std::ofstream log(out + "/" + session.name + ".log");
     for (const std::string& event : session.events) {
         boxes.clear();
-        Apply(driver, event);
+        if (!Apply(driver, event)) {
+            std::cerr << "window_replay: " << session.name << ": no such event: " << event << "\n";
+            return false;
+        }
         for (const std::string& text : boxes) log << "dialog " << text << "\n";
         log << "title " << window.windowTitle().toStdString() << "\n";
     }
@@ -139,7 +152,8 @@ int main(int argc, char** argv) {
     DismissBoxes(boxes);
     for (const Session& session : sessions) {
         if (!Replay(session, argv[2], boxes)) {
-            std::cerr << "window_replay: cannot write " << session.name << " to " << argv[2] << "\n";
+            std::cerr << "window_replay: session " << session.name << " failed (output in "
+                      << argv[2] << ")\n";
             return 1;
         }
     }

@@ -102,6 +102,27 @@ async function CheckSession(browser, url, session, ratio, windowFolder, suspends
   return log;
 }
 
+// The page follows a change of the screen's ratio from 1 to 2 after the first event of
+// `session` (the page moved to a finer screen): at the end the canvas holds the window's
+// picture at ratio 2.
+async function CheckRatioChange(browser, url, session, windowFolder) {
+  const name = `${session.name}, ratio 1 changed to 2`;
+  const page = await OpenPage(browser, url, 1, (tab) => WatchConsole(tab, name));
+  const viewport = page.viewport();
+  await Replay(page, session.events, async (index) => {
+    if (index !== 0) return;
+    await page.setViewport({ ...viewport, deviceScaleFactor: 2 });
+  });
+  const canvas = await CanvasPixels(page);
+  const window = readFileSync(join(windowFolder, `${session.name}.rgba`));
+  if (Check(canvas.pixels.length === window.length, `${name}: the canvas is ${canvas.width} x ${canvas.height}`)) {
+    const { count, places } = Differences(canvas.pixels, window, canvas.width);
+    Check(count === 0, `${name}: ${count} pixels differ from the window's, at ${places.join(' ')}`);
+  }
+  await CheckScreen(page, canvas, name);
+  await page.close();
+}
+
 // The screen shows the canvas unscaled: a screenshot of its box is its pixels.
 async function CheckScreen(page, canvas, name) {
   const element = await page.$('#picture1');
@@ -148,6 +169,8 @@ try {
     }
     console.log(`ratio ${ratio}: ${sessions.length} sessions replayed`);
   }
+  await CheckRatioChange(chromium.browser, url, sessions.find((session) => session.name === 'translate'),
+                         join(options.work, 'window-2'));
   await CheckOpenedFromDisk(chromium.browser);
 } finally {
   await chromium.Close();

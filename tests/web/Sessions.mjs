@@ -16,6 +16,9 @@ export function ReadSessions(path) {
       sessions.push({ name: rest[0], events: [] });
       continue;
     }
+    if (!['mode', 'click', 'press', 'move', 'release'].includes(kind)) {
+      throw new Error(`${path}: no such event: ${full}`);
+    }
     const event = { kind };
     if (kind === 'mode') event.index = Number(rest[0]);
     else {
@@ -47,8 +50,9 @@ export async function OpenPage(browser, url, ratio, watch = () => {}) {
 // Replays `events` on the open page. Returns the log as the window's replay writes it: for
 // each event the text of the dialog it opened, if any, which is then dismissed with its OK
 // button, and the title after it; and how many dialogs came up over the picture as it was
-// before their event, as the window's message box does.
-export async function Replay(page, events) {
+// before their event, as the window's message box does. `afterEvent(index)`, if given, runs
+// after each event.
+export async function Replay(page, events, afterEvent = async () => {}) {
   const box = await page.$eval('#picture1', (canvas) => {
     const rect = canvas.getBoundingClientRect();
     return { left: rect.left, top: rect.top };
@@ -57,7 +61,7 @@ export async function Replay(page, events) {
   const log = [];
   let overOldPicture = 0;
   const picture = () => page.$eval('#picture1', (canvas) => canvas.toDataURL());
-  for (const event of events) {
+  for (const [index, event] of events.entries()) {
     const before = event.kind === 'press' || event.kind === 'click' ? await picture() : null;
     if (event.kind === 'mode') {
       await page.click(`#option1-${event.index}`);
@@ -82,6 +86,7 @@ export async function Replay(page, events) {
       await page.evaluate(() => new Promise(requestAnimationFrame));
     }
     log.push(`title ${await page.title()}`);
+    await afterEvent(index);
   }
   await HoldKeys(page, held, []);
   return { log, overOldPicture };

@@ -120,19 +120,30 @@ function At(event) {
   return [event.clientX - box.left, event.clientY - box.top];
 }
 
+// The back image follows the screen's ratio: when the browser reports a change, and, as the
+// window's surface checks at every repaint, before each event reaches the editor, since not
+// every change is reported (emulated screens change no media query).
+function FollowRatio() {
+  const ratio = BackImageRatio();
+  if (String(ratio) !== canvas.dataset.ratio) module.page_ratio_changed(ratio);
+}
+
 function Press(event) {
+  FollowRatio();
   const [x, y] = At(event);
   module.page_mouse_down(ButtonBits(event.buttons) | (handlerBit[event.button] ?? 8),
                          ShiftBits(event), x, y);
 }
 
 function Release(event) {
+  FollowRatio();
   const [x, y] = At(event);
   module.page_mouse_up(ButtonBits(event.buttons) | (handlerBit[event.button] ?? 8),
                        ShiftBits(event), x, y);
 }
 
 function Move(event) {
+  FollowRatio();
   const [x, y] = At(event);
   module.page_mouse_move(ButtonBits(event.buttons), ShiftBits(event), x, y);
 }
@@ -172,13 +183,12 @@ function ConnectControls() {
   });
   canvas.addEventListener('contextmenu', (event) => event.preventDefault());
   // The window follows the screen's ratio when the page moves to another screen or zooms.
-  const ratioChanged = () => module.page_ratio_changed(BackImageRatio());
   const followRatio = () => {
     matchMedia(`(resolution: ${window.devicePixelRatio}dppx)`).addEventListener(
       'change', () => {
         // While a press waits for the dialog, the new ratio waits for it too.
-        if (suspended) messageBox.addEventListener('close', ratioChanged, { once: true });
-        else ratioChanged();
+        if (suspended) messageBox.addEventListener('close', FollowRatio, { once: true });
+        else FollowRatio();
         followRatio();
       }, { once: true });
   };
