@@ -8,7 +8,7 @@
 //   node PageTest.mjs --page <built page folder> --sessions sessions.txt
 //        --window-replay <window_replay> --work <scratch folder>
 import { execFileSync } from 'node:child_process';
-import { existsSync, mkdirSync, readFileSync } from 'node:fs';
+import { existsSync, mkdirSync, readFileSync, rmSync } from 'node:fs';
 import { join } from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { parseArgs } from 'node:util';
@@ -36,6 +36,8 @@ function Check(condition, text) {
 // The window's pictures and logs of every session at `ratio`, in <work>/window-<ratio>.
 function ReplayInWindow(ratio) {
   const folder = join(options.work, `window-${ratio}`);
+  // Afresh, so that no picture of an earlier run stands in for a missing one.
+  rmSync(folder, { recursive: true, force: true });
   mkdirSync(folder, { recursive: true });
   if (!existsSync(options['window-replay'])) {
     throw new Error(`${options['window-replay']} is missing: build the ci preset first`);

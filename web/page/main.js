@@ -210,4 +210,10 @@ async function Start() {
   await module.page_load(BackImageRatio());
 }
 
-Start();
+// A browser that cannot run the module says so in one line instead of showing nothing.
+Start().catch((error) => {
+  const note = document.getElementById('serve-note');
+  note.textContent = `このブラウザーではページを動かせませんでした: ${error.message}`;
+  note.hidden = false;
+  console.error(error);
+});
