@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # Installs what is missing, builds the web page (the web preset: WebAssembly with clang 19)
-# and serves it on this machine only, printing its address; Ctrl+C stops the server. The built page is the folder
-# build/web/page, static files that any web server can host as they are.
+# and serves it on this machine only, printing its address; Ctrl+C stops the server. The
+# built page is the folder build/web/page: static files that any web server can host.
 #   bash scripts/web.sh [port]     (default 8080)
 set -euo pipefail
 cd "$(dirname "$0")/.."
