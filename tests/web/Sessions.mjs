@@ -82,7 +82,8 @@ export async function Replay(page, events, afterEvent = async () => {}) {
       log.push(`dialog ${await page.$eval('#message-box-text', (text) => text.textContent)}`);
       overOldPicture += before === (await picture());
       await page.click('#message-box button');
-      // The press goes on to its repaint once the dialog is closed.
+      // The press goes on to its repaint once the dialog has closed.
+      await page.waitForFunction(() => !document.getElementById('message-box').open);
       await page.evaluate(() => new Promise(requestAnimationFrame));
     }
     log.push(`title ${await page.title()}`);
