@@ -1,5 +1,5 @@
 # SPDX-License-Identifier: MIT
-# What `cmake --install` puts under the prefix, in two components:
+# What `cmake --install` puts under the prefix, in two components (and the web page's, below):
 #  - app:    the program, its desktop entry, icon, manual page and AppStream metadata
 #            (present only when the window is built);
 #  - kernel: the geometry kernel as a static library, its headers and a CMake package, so that
@@ -123,3 +123,12 @@ write_basic_package_version_file("${PROJECT_BINARY_DIR}/ShapeIntersectConfigVers
 install(FILES "${PROJECT_BINARY_DIR}/ShapeIntersectConfig.cmake"
               "${PROJECT_BINARY_DIR}/ShapeIntersectConfigVersion.cmake"
         DESTINATION ${SHAPES_CONFIG_DIR} COMPONENT kernel)
+
+# The web page, in a build for wasm32 (the web preset): its folder of static files under
+# share/shape-intersect/web as component web, for any web server to host as it is.
+#   cmake --install build/web --component web --prefix <prefix>
+if(TARGET web_page)
+  install(DIRECTORY "${SHAPES_WEB_PAGE_DIR}/"
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/shape-intersect/web COMPONENT web)
+  shapes_install_package_docs(web shape-intersect-web)
+endif()

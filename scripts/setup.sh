@@ -20,7 +20,25 @@ packages=(
   desktop-file-utils appstream dpkg-dev file lintian man-db
   # benchmark plots
   gnuplot-nox jq
+  # the web page: WebAssembly with clang 19 for wasm32-wasi, tested and measured in chromium
+  clang-19 lld-19 libc++-19-dev-wasm32 libc++abi-19-dev-wasm32 libclang-rt-19-dev-wasm32 wasi-libc
+  chromium nodejs
 )
+# Some builds of nodejs bring npm with them; Debian's own nodejs wants Debian's npm.
+command -v npm >/dev/null 2>&1 || packages+=(npm)
+
+# The page tests' npm packages, exactly as tests/web/package-lock.json pins them, fetched
+# again only when the lock file has changed since the last fetch.
+fetch_page_test_packages() {
+  local folder tests_web
+  tests_web="$(cd "$(dirname "$0")/../tests/web" && pwd)"
+  folder="$tests_web/node_modules"
+  if [ -f "$folder/.package-lock.json" ] && [ "$folder/.package-lock.json" -nt "$tests_web/package-lock.json" ]; then
+    return 0
+  fi
+  echo "setup: fetching the page tests' npm packages"
+  (cd "$tests_web" && npm ci --ignore-scripts --no-audit --no-fund --loglevel=error)
+}
 
 missing=()
 for package in "${packages[@]}"; do
@@ -30,6 +48,7 @@ for package in "${packages[@]}"; do
 done
 
 if [ ${#missing[@]} -eq 0 ]; then
+  fetch_page_test_packages
   exit 0
 fi
 
@@ -46,3 +65,4 @@ echo "setup: installing ${missing[*]}"
 export DEBIAN_FRONTEND=noninteractive
 "${as_root[@]}" apt-get update -q
 "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
+fetch_page_test_packages

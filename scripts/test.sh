@@ -9,5 +9,7 @@ cd "$(dirname "$0")/.."
 
 bash scripts/setup.sh
 cmake --workflow --preset ci
+# The web page, built for wasm32 and replayed in chromium against the ci build's window.
+cmake --workflow --preset web
 cmake --workflow --preset asan
 cmake --workflow --preset fuzz
