@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-#include "geometry/DerivedConstants.h"
 #include "geometry/PointInShape.h"
+#include "geometry/internal/DerivedConstants.h"
 
 #include <cmath>
 

@@ -4,15 +4,15 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "geometry/EdgePairSearch.h"
-#include "geometry/Mechanisms.h"
-#include "geometry/OutlineTree.h"
-#include "geometry/ShapesIntersectCost.h"
-#include "geometry/SmallOutlines.h"
-#include "geometry/TunedConstants.h"
-#include "geometry/VertexContainment.h"
-#include "geometry/VertexVerdict.h"
-#include "geometry/WorkMeter.h"
+#include "geometry/internal/EdgePairSearch.h"
+#include "geometry/internal/Mechanisms.h"
+#include "geometry/internal/OutlineTree.h"
+#include "geometry/internal/ShapesIntersectCost.h"
+#include "geometry/internal/SmallOutlines.h"
+#include "geometry/internal/TunedConstants.h"
+#include "geometry/internal/VertexContainment.h"
+#include "geometry/internal/VertexVerdict.h"
+#include "geometry/internal/WorkMeter.h"
 
 namespace shapes {
 

@@ -8,12 +8,12 @@
 #include <algorithm>
 #include <string>
 
-#include "geometry/DefinitionSteps.h"
-#include "geometry/EdgePairSearch.h"
-#include "geometry/OutlineTree.h"
 #include "geometry/ShapesIntersect.h"
-#include "geometry/ShapesIntersectCost.h"
-#include "geometry/TunedConstants.h"
+#include "geometry/internal/DefinitionSteps.h"
+#include "geometry/internal/EdgePairSearch.h"
+#include "geometry/internal/OutlineTree.h"
+#include "geometry/internal/ShapesIntersectCost.h"
+#include "geometry/internal/TunedConstants.h"
 #include "tests/geometry/CostFamilies.h"
 #include "tests/geometry/GeometryTestSupport.h"
 #include "tests/geometry/OutlineFamilies.h"

@@ -18,12 +18,12 @@
 #include <tuple>
 #include <vector>
 
-#include "geometry/EdgePairSearch.h"
 #include "geometry/Geometry.h"
-#include "geometry/OutlineTree.h"
-#include "geometry/PlainEdgeReach.h"
-#include "geometry/SmallOutlines.h"
-#include "geometry/VertexContainment.h"
+#include "geometry/internal/EdgePairSearch.h"
+#include "geometry/internal/OutlineTree.h"
+#include "geometry/internal/PlainEdgeReach.h"
+#include "geometry/internal/SmallOutlines.h"
+#include "geometry/internal/VertexContainment.h"
 #include "tests/geometry/GeometryTestSupport.h"
 #include "tests/geometry/OutlineFamilies.h"
 
