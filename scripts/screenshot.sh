@@ -12,7 +12,7 @@ cd "$(dirname "$0")/.."
 output=${1:-docs/screenshot.png}
 build_dir=${BUILD_DIR:-build/default}
 
-bash scripts/setup.sh
+bash scripts/setup.sh program test
 if [ -n "${BUILD_DIR:-}" ]; then
   [ -f "$build_dir/CMakeCache.txt" ] || cmake -S . -B "$build_dir" -G Ninja >/dev/null
   cmake --build "$build_dir" --target shape-intersect

@@ -1,26 +1,49 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# Installs every Debian package the project needs to build, run, test, fuzz,
-# benchmark and package it. Installs only what is missing, so running it again
-# is quick and changes nothing. Works as root and through sudo.
+# Installs the Debian packages of the groups named, each package once; the one list of
+# the project's packages. Installs only what is missing, so running it again is quick
+# and changes nothing. Works as root and through sudo.
+#
+# Usage: scripts/setup.sh [group...]   (default: program)
+#   program  what building and running the program needs (scripts/start.sh)
+#   test     the rest: the tests, sanitizers and fuzzers, benchmarks, the packaging
+#            checks and the screenshots (scripts/test.sh installs both groups)
 set -euo pipefail
 
-packages=(
+program_packages=(
   # build
-  g++ cmake ninja-build pkg-config
+  g++ cmake ninja-build
   # window toolkit and the Japanese captions
   qt6-base-dev libgl-dev fonts-ipafont-gothic
-  # tests and benchmarks
+)
+
+test_packages=(
+  # tests and benchmarks; pkg-config for the kernel's pkg-config file
   googletest libgtest-dev libgmock-dev libbenchmark-dev libboost-dev libgeos-dev libcgal-dev
+  pkg-config
   # sanitizers and fuzzing
   clang libclang-rt-14-dev
-  # the real window under a virtual display, screenshots
-  xvfb xdotool x11-utils imagemagick
+  # the real window under a virtual display and a window manager, screenshots
+  xvfb xdotool x11-utils imagemagick openbox
   # packaging: desktop entry, AppStream and Debian package checks; the manual page
   desktop-file-utils appstream dpkg-dev file lintian man-db
   # benchmark plots
   gnuplot-nox jq
 )
+
+groups=("$@")
+[ ${#groups[@]} -gt 0 ] || groups=(program)
+packages=()
+for group in "${groups[@]}"; do
+  case "$group" in
+    program) packages+=("${program_packages[@]}") ;;
+    test) packages+=("${test_packages[@]}") ;;
+    *)
+      echo "setup: unknown group '$group'; the groups are: program test" >&2
+      exit 2
+      ;;
+  esac
+done
 
 missing=()
 for package in "${packages[@]}"; do
