@@ -14,7 +14,9 @@ class QLabel;
 class SurfaceWidget;
 
 // Form1's window: the drawing surface Picture1, the mode buttons Option1(0) to
-// Option1(2) and the help label Label1, at a fixed size. It is the toolkit the editor
+// Option1(2) and the help label Label1, at a fixed size. The platform's keys for quitting
+// and closing (Ctrl+Q, Ctrl+W) close it, and a frame around Picture1 shows when it has
+// the focus. It is the toolkit the editor
 // state `Form()` works through. Constructing it creates the controls and raises load:
 // Form_Load builds the start-up scene, shows the window and draws it.
 class MainWindow final : public QWidget, public Toolkit {
@@ -40,10 +42,16 @@ public:
     QAbstractButton& Option1(int index) const;
     QLabel& Label1() const { return *label1_; }
 
+protected:
+    // Draws the focus frame around Picture1 while it has the focus.
+    void paintEvent(QPaintEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void CreateControls();
     void CreateModeButtons();
     void CreateHelpLabel();
+    void CreateShortcuts();
 
     Form1 form_{*this};
     SurfaceWidget* picture1_ = nullptr;
