@@ -25,8 +25,9 @@ test_packages=(
   clang libclang-rt-14-dev
   # the real window under a virtual display and a window manager, screenshots
   xvfb xdotool x11-utils imagemagick openbox
-  # packaging: desktop entry, AppStream and Debian package checks; the manual page
-  desktop-file-utils appstream dpkg-dev file lintian man-db
+  # packaging: desktop entry, AppStream and Debian package checks, the fonts the package
+  # brings; the manual page
+  desktop-file-utils appstream dpkg-dev file lintian fontconfig fonts-dejavu-core man-db
   # benchmark plots
   gnuplot-nox jq
 )
