@@ -76,6 +76,9 @@ start_virtual_display || fail "Xvfb did not start"
 export XDG_RUNTIME_DIR="$workdir/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 
+# The program ends by itself at the end (Ctrl+Q): in a sanitizer build LeakSanitizer then
+# checks it, and is told of the system libraries' own leaks.
+export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$(cd "$(dirname "$0")" && pwd)/lsan-suppressions.txt"
 env -u QT_SCREEN_SCALE_FACTORS QT_SCALE_FACTOR="$scale" QT_QPA_PLATFORM=xcb "$program" >"$workdir/app.log" 2>&1 &
 app_pid=$!
 find_window() {
