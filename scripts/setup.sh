@@ -11,16 +11,15 @@
 set -euo pipefail
 
 program_packages=(
-  # build
-  g++ cmake ninja-build
+  # build; pkg-config, which Qt's CMake package asks for some of its dependencies
+  g++ cmake ninja-build pkg-config
   # window toolkit and the Japanese captions
   qt6-base-dev libgl-dev fonts-ipafont-gothic
 )
 
 test_packages=(
-  # tests and benchmarks; pkg-config for the kernel's pkg-config file
+  # tests and benchmarks
   googletest libgtest-dev libgmock-dev libbenchmark-dev libboost-dev libgeos-dev libcgal-dev
-  pkg-config
   # sanitizers and fuzzing
   clang libclang-rt-14-dev
   # the real window under a virtual display and a window manager, screenshots

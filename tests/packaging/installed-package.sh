@@ -54,7 +54,7 @@ fi
 
 # The same example with plain compiler calls, the flags from the installed pkg-config file
 # and nothing else: no include path or standard of the caller's own.
-command -v pkg-config >/dev/null || fail "pkg-config is missing; scripts/setup.sh test installs it"
+command -v pkg-config >/dev/null || fail "pkg-config is missing; scripts/setup.sh installs it"
 pc_files=$(find "$prefix" -name shapeintersect-geometry.pc)
 [ "$(wc -l <<<"$pc_files")" = 1 ] && [ -n "$pc_files" ] ||
   fail "expected one installed shapeintersect-geometry.pc, found: '$pc_files'"
