@@ -22,7 +22,9 @@ set(SHAPES_KERNEL_DESCRIPTION "geometry kernel of shape-intersect (static librar
 Points, polygon records and their upkeep, vertex entry, a closed
 point-in-polygon test and a closed polygon intersection test, in 32-bit
 floating point with results defined to the bit. Use it from CMake with
-find_package(ShapeIntersect) and the target ShapeIntersect::geometry.")
+find_package(ShapeIntersect) and the target ShapeIntersect::geometry, or
+through pkg-config as shapeintersect-geometry. The library is
+position-independent, so it also links into shared libraries.")
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_VENDOR "Shape Intersect contributors")

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include <QAbstractButton>
 #include <QKeySequence>
 #include <QTest>
 #include <QWindow>
@@ -67,6 +68,19 @@ TEST_F(WindowKeys, OtherKeysLeaveTheWindowOpen) {
         Press(keys);
         EXPECT_TRUE(window->isVisible());
     }
+}
+
+// Tab walks from the surface to the mode buttons, and Space selects the one with the focus
+// as a click would: the mode changes and entry starts afresh.
+TEST_F(WindowKeys, TabThenSpaceSelectsAModeButton) {
+    window->Picture1().setFocus(Qt::OtherFocusReason);
+    Form().EntryCount = 2;
+    Press(QKeyCombination(Qt::Key_Tab));
+    ASSERT_TRUE(window->Option1(0).hasFocus());
+    Press(QKeyCombination(Qt::Key_Space));
+    EXPECT_TRUE(window->IsModeButtonSelected(0));
+    EXPECT_FALSE(window->IsModeButtonSelected(2));
+    EXPECT_EQ(Form().EntryCount, 0);
 }
 
 }  // namespace
