@@ -160,16 +160,14 @@ void MainWindow::paintEvent(QPaintEvent*) {
         return;
     }
     QPainter painter(this);
-    const QColor colour = palette().color(QPalette::Highlight);
+    // The four sides as whole pixels inside FocusFrameBox, so no pen straddles its edge.
     const QRect box = FocusFrameBox;
-    painter.fillRect(QRect(box.left(), box.top(), box.width(), FocusFrameWidth), colour);
-    painter.fillRect(QRect(box.left(), box.bottom() - FocusFrameWidth + 1, box.width(),
-                           FocusFrameWidth),
-                     colour);
-    painter.fillRect(QRect(box.left(), box.top(), FocusFrameWidth, box.height()), colour);
-    painter.fillRect(QRect(box.right() - FocusFrameWidth + 1, box.top(), FocusFrameWidth,
-                           box.height()),
-                     colour);
+    const int width = FocusFrameWidth;
+    const QColor colour = palette().color(QPalette::Highlight);
+    painter.fillRect(QRect(box.left(), box.top(), box.width(), width), colour);
+    painter.fillRect(QRect(box.left(), box.bottom() - width + 1, box.width(), width), colour);
+    painter.fillRect(QRect(box.left(), box.top(), width, box.height()), colour);
+    painter.fillRect(QRect(box.right() - width + 1, box.top(), width, box.height()), colour);
 }
 
 QAbstractButton& MainWindow::Option1(int index) const { return *option1_.at(index); }
