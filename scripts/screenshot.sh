@@ -3,12 +3,14 @@
 # Builds the program if needed, opens it on a virtual X display under a window manager
 # (openbox), and takes pictures of its window with the title bar, as a user sees it:
 #   <folder>/screenshot.png                 the window at start-up;
-#   <folder>/drags/<drag>-before.png, ...-after.png
-#                                           a plain drag (move), a Shift-drag (stretch) and a
-#                                           Ctrl-drag (turn), each before and after, the
-#                                           before picture marked with the pointer's path
-#                                           (a ring at the press, a dot at the release).
-# Each drag is one that changes the verdict, so the title bar differs between its two
+#   <folder>/steps/<step>-before.png, ...-after.png
+#                                           a plain drag (move), a Shift-drag (stretch), a
+#                                           Ctrl-drag (turn) and a new first shape entered
+#                                           with three clicks (enter), each before and
+#                                           after, the before picture marked with the
+#                                           pointer's path (a ring at the press, a dot at
+#                                           the release) or the numbered clicks.
+# Each step is one that changes the verdict, so the title bar differs between its two
 # pictures; the script checks every title it expects and stops if one is not shown.
 #
 # Usage: scripts/screenshot.sh [folder]   (default: docs)
@@ -103,6 +105,9 @@ in_picture() {
     'BEGIN { printf "%d,%d", l + (8 + x) * s + s / 2, t + (8 + y) * s + s / 2 }'
 }
 
+# Written without time stamps, so that the same picture is the same file.
+png_out=(-define png:exclude-chunks=date,time)
+
 # The frame with the window, once two shots a moment apart agree: the window has painted.
 # The pointer waits off the window first, so that no tooltip covers it.
 shoot() {
@@ -115,7 +120,7 @@ shoot() {
   }
   eventually settled || fail "the window did not settle"
   mkdir -p "$(dirname "$1")"
-  cp "$workdir/b.png" "$1"
+  convert "$workdir/b.png" "${png_out[@]}" "$1"
   echo "screenshot: $1 ($(identify -format '%wx%h' "$1"), title $(title))"
 }
 
@@ -136,7 +141,7 @@ drag() {
     -draw "circle $first $(awk -F, -v s="$scale" '{ print $1 + 4 * s "," $2 }' <<<"$first")" \
     -fill '#D04000' \
     -draw "circle $last $(awk -F, -v s="$scale" '{ print $1 + 2 * s "," $2 }' <<<"$last")" \
-    "$stem-before.png"
+    "${png_out[@]}" "$stem-before.png"
   # shellcheck disable=SC2046 # at prints two words
   xdotool mousemove --sync $(at "$1" "$2")
   shift 2
@@ -152,23 +157,57 @@ drag() {
   [ "$key" = - ] || xdotool keyup "$key"
 }
 
+# A click at window pixel (x, y).
+# shellcheck disable=SC2046 # awk prints two words
+click_at_window() { xdotool mousemove --sync $(awk -v x="$1" -v y="$2" -v s="$scale" -v X="$X" -v Y="$Y" \
+  'BEGIN { printf "%d %d\n", X + x * s + s / 2, Y + y * s + s / 2 }') click 1; }
+# enter <picture stem> x0 y0 x1 y1 ...: chooses 1つ目の図形作成, takes the picture before,
+# marked with the numbered clicks, then clicks at each point.
+enter() {
+  local stem=$1
+  shift
+  # Option1(0): 137 x 25 at (288, 8).
+  click_at_window $((288 + 68)) $((8 + 12))
+  shoot "$stem-before.png"
+  local draw=() n=0 point
+  local args=("$@")
+  for ((i = 0; i < ${#args[@]}; i += 2)); do
+    n=$((n + 1))
+    point=$(in_picture "${args[i]}" "${args[i + 1]}")
+    draw+=(-fill none -draw "circle $point $(awk -F, -v s="$scale" '{ print $1 + 4 * s "," $2 }' <<<"$point")")
+    draw+=(-fill '#D04000' -draw "text $(awk -F, -v s="$scale" '{ print $1 + 6 * s "," $2 - 4 * s }' <<<"$point") '$n'")
+  done
+  convert "$stem-before.png" -stroke '#D04000' -strokewidth "$scale" -pointsize $((12 * ${scale%.*})) \
+    "${draw[@]}" "${png_out[@]}" "$stem-before.png"
+  while [ $# -gt 0 ]; do
+    # shellcheck disable=SC2046
+    xdotool mousemove --sync $(at "$1" "$2") click 1
+    shift 2
+  done
+}
+
 expect_title "（交差）"
 shoot "$folder/screenshot.png"
 
 # Move: the triangle, dragged 100 pixels down, comes clear of the square.
-expect_title "（交差）"
-drag - "$folder/drags/move" 150 20 150 45 150 70 150 95 150 120
+drag - "$folder/steps/move" 150 20 150 45 150 70 150 95 150 120
 expect_title "（交差していない）"
-shoot "$folder/drags/move-after.png"
+shoot "$folder/steps/move-after.png"
 
 # Stretch: Shift-dragging the square away from its centre mark (55, 55) widens it by half
 # and heightens it by two fifths, down onto the triangle.
-drag shift "$folder/drags/stretch" 85 85 90 89 95 93 100 97
+drag shift "$folder/steps/stretch" 85 85 90 89 95 93 100 97
 expect_title "（交差）"
-shoot "$folder/drags/stretch-after.png"
+shoot "$folder/steps/stretch-after.png"
 
 # Turn: Ctrl-dragging the square a quarter turn about its centre mark, from 40 pixels to
 # its right to 30 above it, turns it and shrinks it to three quarters, clear of the triangle.
-drag ctrl "$folder/drags/turn" 95 55 92 41 84 31 71 26 55 25
+drag ctrl "$folder/steps/turn" 95 55 92 41 84 31 71 26 55 25
 expect_title "（交差していない）"
-shoot "$folder/drags/turn-after.png"
+shoot "$folder/steps/turn-after.png"
+
+# Entry: after 1つ目の図形作成, three clicks make a new first shape, a triangle that reaches
+# into the blue one. The picture before shows the chosen mode and the three clicks to come.
+enter "$folder/steps/enter" 150 60 230 100 140 200
+expect_title "（交差）"
+shoot "$folder/steps/enter-after.png"
