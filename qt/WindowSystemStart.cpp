@@ -31,7 +31,8 @@ QString NoWindowSystemReason() {
     QString missing;
     QString installed;
     for (const HeldMessage& message : heldMessages) {
-        if (const QRegularExpressionMatch match = missingPlugin.match(message.text); match.hasMatch()) {
+        if (const QRegularExpressionMatch match = missingPlugin.match(message.text);
+            match.hasMatch()) {
             missing = match.captured(1);
         }
         if (const QRegularExpressionMatch match = installedPlugins.match(message.text);
@@ -42,7 +43,8 @@ QString NoWindowSystemReason() {
     if (!missing.isEmpty()) {
         return installed.isEmpty()
                    ? QStringLiteral("the Qt platform plugin \"%1\" is not installed").arg(missing)
-                   : QStringLiteral("the Qt platform plugin \"%1\" is not installed (installed: %2)")
+                   : QStringLiteral(
+                         "the Qt platform plugin \"%1\" is not installed (installed: %2)")
                          .arg(missing, installed);
     }
     if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
@@ -65,7 +67,8 @@ void HoldStartMessage(QtMsgType type, const QMessageLogContext& context, const Q
         return;
     }
     std::fprintf(stderr, "%s: cannot open the window: %s\n",
-                 qPrintable(QCoreApplication::applicationName()), qPrintable(NoWindowSystemReason()));
+                 qPrintable(QCoreApplication::applicationName()),
+                 qPrintable(NoWindowSystemReason()));
     std::fflush(stderr);
     std::_Exit(kNoWindowSystemStatus);
 }

@@ -31,9 +31,11 @@ TEST_P(ModeButtonAnnounced, AsARadioButton) {
     QAccessibleInterface& button = Accessible(window->Option1(c.index));
     EXPECT_EQ(button.role(), QAccessible::RadioButton);
     EXPECT_EQ(button.text(QAccessible::Name), QString::fromUtf8(c.caption));
-    EXPECT_EQ(button.text(QAccessible::Description), window->Option1(c.index).accessibleDescription());
+    EXPECT_EQ(button.text(QAccessible::Description),
+              window->Option1(c.index).accessibleDescription());
     EXPECT_TRUE(button.state().checkable);
-    EXPECT_EQ(bool(button.state().checked), c.index == 2) << "the third mode is selected at start-up";
+    EXPECT_EQ(bool(button.state().checked), c.index == 2)
+        << "the third mode is selected at start-up";
     EXPECT_TRUE(button.state().focusable);
 }
 
@@ -55,12 +57,11 @@ TEST_P(ModeButtonAnnounced, IsSelectedByItsAction) {
     EXPECT_EQ(Form().EntryCount, 0) << "the action goes through Option1_Click";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Form1, ModeButtonAnnounced,
-    ::testing::Values(ModeButtonCase{"Option1_0", 0, "1つ目の図形作成"},
-                      ModeButtonCase{"Option1_1", 1, "2つ目の図形作成"},
-                      ModeButtonCase{"Option1_2", 2, "移動・回転・拡大縮小"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Form1, ModeButtonAnnounced,
+                         ::testing::Values(ModeButtonCase{"Option1_0", 0, "1つ目の図形作成"},
+                                           ModeButtonCase{"Option1_1", 1, "2つ目の図形作成"},
+                                           ModeButtonCase{"Option1_2", 2, "移動・回転・拡大縮小"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // The help label is read as what it says: its accessible name is its own three lines.
 TEST_F(WindowTest, HelpLabelIsReadAsItsText) {

@@ -61,9 +61,8 @@ TEST_F(WindowKeys, EveryStandardQuitAndCloseKeyClosesTheWindow) {
 // Keys that are no shortcut of the window leave it open: Q alone, and Ctrl with a letter
 // that the platform gives no window command.
 TEST_F(WindowKeys, OtherKeysLeaveTheWindowOpen) {
-    for (const QKeyCombination keys :
-         {QKeyCombination(Qt::Key_Q), QKeyCombination(Qt::Key_W),
-          QKeyCombination(Qt::ControlModifier, Qt::Key_E)}) {
+    for (const QKeyCombination keys : {QKeyCombination(Qt::Key_Q), QKeyCombination(Qt::Key_W),
+                                       QKeyCombination(Qt::ControlModifier, Qt::Key_E)}) {
         SCOPED_TRACE(QKeySequence(keys).toString().toStdString());
         Press(keys);
         EXPECT_TRUE(window->isVisible());

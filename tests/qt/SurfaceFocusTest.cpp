@@ -13,13 +13,18 @@ struct FramePixel {
     int x, y;  // window pixels
 };
 constexpr FramePixel FramePixels[] = {
-    {"Left", 5, 120}, {"LeftInner", 6, 120}, {"Right", 275, 120}, {"Top", 140, 5},
-    {"Bottom", 140, 251}, {"TopLeftCorner", 5, 5}, {"BottomRightCorner", 275, 251},
+    {"Left", 5, 120},
+    {"LeftInner", 6, 120},
+    {"Right", 275, 120},
+    {"Top", 140, 5},
+    {"Bottom", 140, 251},
+    {"TopLeftCorner", 5, 5},
+    {"BottomRightCorner", 275, 251},
 };
 // Between the frame and the surface, and beyond the frame: the window's own colour.
 constexpr FramePixel ClearPixels[] = {
-    {"GapLeft", 7, 120}, {"GapRight", 273, 120}, {"OutsideLeft", 4, 120}, {"OutsideTop", 140, 4},
-    {"OutsideBottom", 140, 252},
+    {"GapLeft", 7, 120},    {"GapRight", 273, 120},      {"OutsideLeft", 4, 120},
+    {"OutsideTop", 140, 4}, {"OutsideBottom", 140, 252},
 };
 
 class SurfaceFocus : public WindowTest {
@@ -30,7 +35,9 @@ protected:
     }
 
     // The window as it paints itself, children included.
-    QImage Painted() const { return window->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+    QImage Painted() const {
+        return window->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    }
 
     void ExpectFrame(bool shown) {
         const QImage painted = Painted();

@@ -50,7 +50,8 @@ TEST_P(ControlToolTip, SaysWhatTheDescriptionSays) {
 
 INSTANTIATE_TEST_SUITE_P(Form1, ControlToolTip,
                          ::testing::Values(ToolTipCase{"Picture1", -1}, ToolTipCase{"Option1_0", 0},
-                                           ToolTipCase{"Option1_1", 1}, ToolTipCase{"Option1_2", 2}),
+                                           ToolTipCase{"Option1_1", 1},
+                                           ToolTipCase{"Option1_2", 2}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // The help label keeps to its three lines and gets no tooltip of its own.

@@ -68,7 +68,8 @@ protected:
         for (const QString& title : {QStringLiteral("図形の交差判定"), Intersecting, Apart}) {
             texts.push_back({"title " + title.toStdString(), title, QApplication::font()});
         }
-        texts.push_back({"message box", QStringLiteral("エラー"), QApplication::font("QMessageBox")});
+        texts.push_back(
+            {"message box", QStringLiteral("エラー"), QApplication::font("QMessageBox")});
         return texts;
     }
 };
@@ -79,13 +80,14 @@ TEST_F(WindowTexts, EveryCharacterHasAGlyph) {
         ASSERT_FALSE(shown.text.isEmpty());
         const QString missing = MissingGlyphs(shown.text, shown.font);
         EXPECT_TRUE(missing.isEmpty())
-            << missing.size() << " characters have no glyph in " << shown.font.family().toStdString()
-            << " or its fallbacks: " << missing.toStdString();
+            << missing.size() << " characters have no glyph in "
+            << shown.font.family().toStdString() << " or its fallbacks: " << missing.toStdString();
     }
 }
 
-// The check itself tells a missing glyph: a private-use character that no font covers, and
-// a character of a script missing from the fonts installed alike, are reported.
+// The check itself tells a missing glyph: a private-use character that no font covers is
+// reported, and the letter beside it is not. (The package test also runs the suite with
+// DejaVu alone, where every Japanese character must be reported.)
 TEST_F(WindowTexts, ReportsACharacterThatNoFontHas) {
     const QString unassigned = QString::fromUcs4(U"\U0010FFFD", 1);
     EXPECT_EQ(MissingGlyphs(QStringLiteral("A") + unassigned, QApplication::font()), unassigned);
