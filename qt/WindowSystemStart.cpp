@@ -6,6 +6,7 @@
 #include <QString>
 #include <cstdio>
 #include <cstdlib>
+#include <mutex>
 #include <vector>
 
 namespace {
@@ -16,8 +17,9 @@ struct HeldMessage {
     QString text;
 };
 
-// Qt's messages from the start, until it has succeeded. Qt starts on the main thread
-// alone, so the handler below needs no lock.
+// Qt's messages from the start, until it has succeeded. A thread that Qt starts on the way
+// (the desktop bus's) may report too, hence the lock.
+std::mutex heldMessagesLock;
 std::vector<HeldMessage> heldMessages;
 
 // Why the window cannot open, from what Qt reported on its way to giving up: a platform
@@ -62,6 +64,7 @@ QString NoWindowSystemReason() {
 // returns, so the handler ends the process itself, without running anything of the
 // half-made application.
 void HoldStartMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    const std::lock_guard<std::mutex> hold(heldMessagesLock);
     heldMessages.push_back({type, QByteArray(context.category ? context.category : ""), text});
     if (type != QtFatalMsg) {
         return;
@@ -73,7 +76,9 @@ void HoldStartMessage(QtMsgType type, const QMessageLogContext& context, const Q
     std::_Exit(kNoWindowSystemStatus);
 }
 
+// Called once the handler is no longer installed.
 void PassOnHeldMessages(QtMessageHandler handler) {
+    const std::lock_guard<std::mutex> hold(heldMessagesLock);
     for (const HeldMessage& message : heldMessages) {
         const QMessageLogContext context(nullptr, 0, nullptr, message.category.constData());
         if (handler != nullptr) {
