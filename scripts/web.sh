@@ -8,7 +8,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 port="${1:-8080}"
-bash scripts/setup.sh
+bash scripts/setup.sh program web
 cmake --preset web >/dev/null
 cmake --build --preset web
 echo "web: the page is in build/web/page; serving it at"
