@@ -1,0 +1,28 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+#include "bench/OutlineDraws.h"
+#include "geometry/Shape.h"
+
+// One family of the class benchmark: a name for the tables, the least vertex count its
+// outlines can have, and how a pair is drawn.
+struct ClassFamily {
+    const char* name;
+    std::int32_t leastVertices;
+    OutlinePair (*draw)(std::int32_t n, Draw& draw);
+};
+
+// The families, in the order of the tables.
+const std::vector<ClassFamily>& ClassFamilies();
+
+// Vertex counts per outline.
+inline constexpr std::int32_t kClassSizes[] = {4, 8, 16, 64, 256, 1024, 4096};
+
+// The pair of shapes of one instance, drawn from `seed`, both simple (drawn again from the
+// same stream until they are, after snapping).
+std::pair<shapes::Shape, shapes::Shape> DrawInstance(const ClassFamily& family, std::int32_t n,
+                                                     std::uint64_t seed);

@@ -1,0 +1,265 @@
+// SPDX-License-Identifier: MIT
+#include "bench/ClassTables.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <limits>
+#include <sstream>
+
+namespace {
+
+constexpr std::size_t kPeers = std::size(kImplementations) - 1;
+constexpr std::size_t kCgal = kPeers;  // CGAL's index in kImplementations
+constexpr double kParityMicroseconds = 0.020;
+constexpr double kFlaggedGrowth = 1.15;
+
+double Median(std::vector<double> values) {
+    if (values.empty()) return 0;
+    std::sort(values.begin(), values.end());
+    const std::size_t half = values.size() / 2;
+    return values.size() % 2 == 1 ? values[half] : (values[half - 1] + values[half]) / 2;
+}
+
+// The nearest-rank percentile: the smallest value with at least `share` of them at or below.
+double Percentile(std::vector<double> values, double share) {
+    if (values.empty()) return 0;
+    std::sort(values.begin(), values.end());
+    const auto rank = static_cast<std::size_t>(std::ceil(share * values.size()));
+    return values[std::clamp<std::size_t>(rank, 1, values.size()) - 1];
+}
+
+// "class/spirals/64" -> {"spirals", 64}; "refine/256-1023" -> {"256-1023", least count}.
+std::pair<std::string, std::int32_t> FamilyAndSize(const std::string& group) {
+    const auto first = group.find('/');
+    const auto last = group.rfind('/');
+    if (group.rfind("class/", 0) == 0 && last != first) {
+        return {group.substr(first + 1, last - first - 1), std::stoi(group.substr(last + 1))};
+    }
+    const std::string bucket = group.substr(first + 1);
+    return {bucket, std::stoi(bucket)};
+}
+
+bool IsClass(const GroupRow& row) { return row.group.rfind("class/", 0) == 0; }
+
+double TimeOf(const std::map<std::string, double>& times, const std::string& name) {
+    const auto found = times.find(name);
+    return found == times.end() ? -1 : found->second;
+}
+
+void Finish(GroupRow& row, const std::vector<double>& ratios, const std::vector<double>& ours,
+            const std::vector<double>& peers,
+            const std::map<std::string, std::vector<double>>& perImplementation, bool cgalCounts) {
+    row.median = Median(ratios);
+    row.p90 = Percentile(ratios, 0.9);
+    row.largest = ratios.empty() ? 0 : *std::max_element(ratios.begin(), ratios.end());
+    row.oursMedian = Median(ours);
+    row.peerMedian = Median(peers);
+    double least = std::numeric_limits<double>::infinity();
+    for (std::size_t k = 0; k < kPeers; ++k) {
+        if (k + 1 == kCgal && !cgalCounts) continue;
+        if (row.peerTotal[k] < least) {
+            least = row.peerTotal[k];
+            row.totalPeer = kImplementations[k + 1];
+        }
+    }
+    row.totalRatio = least > 0 ? row.oursTotal / least : 0;
+    for (const auto& [name, values] : perImplementation) row.implementationMedian[name] = Median(values);
+}
+
+}  // namespace
+
+std::vector<GroupRow> GroupRows(const std::vector<std::unique_ptr<TimedCase>>& cases,
+                                const std::map<std::string, double>& times) {
+    std::vector<GroupRow> rows;
+    std::size_t at = 0;
+    while (at < cases.size()) {
+        GroupRow row;
+        row.group = cases[at]->group;
+        const std::int32_t size = FamilyAndSize(row.group).second;
+        std::vector<double> ratios, ours, peers;
+        std::map<std::string, std::vector<double>> perImplementation;
+        bool cgalCounts = true;
+        for (; at < cases.size() && cases[at]->group == row.group; ++at) {
+            const TimedCase& c = *cases[at];
+            double time[std::size(kImplementations)];
+            bool timed = true;
+            for (std::size_t k = 0; k < std::size(kImplementations); ++k) {
+                time[k] = TimeOf(times, c.name + "/" + kImplementations[k]);
+                timed = timed && time[k] >= 0;
+            }
+            if (!timed) continue;
+            double fastest = std::numeric_limits<double>::infinity();
+            for (std::size_t k = 1; k < std::size(kImplementations); ++k) {
+                if (k == kCgal && !c.cgalAgrees) continue;
+                fastest = std::min(fastest, time[k]);
+                row.peerTotal[k - 1] += time[k];
+            }
+            if (!c.cgalAgrees) {
+                row.peerTotal[kCgal - 1] += time[kCgal];
+                ++row.cgalApart;
+                cgalCounts = false;
+            }
+            for (std::size_t k = 0; k < std::size(kImplementations); ++k) {
+                perImplementation[kImplementations[k]].push_back(time[k]);
+            }
+            ++row.cases;
+            row.meet += c.verdict ? 1 : 0;
+            const double allowance = size < 16 ? kParityMicroseconds : 0;
+            row.slower += time[0] > fastest + allowance ? 1 : 0;
+            ratios.push_back(time[0] / fastest);
+            ours.push_back(time[0]);
+            peers.push_back(fastest);
+            row.oursTotal += time[0];
+        }
+        Finish(row, ratios, ours, peers, perImplementation, cgalCounts);
+        if (row.cases > 0) rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+void PrintGroupTables(const std::vector<GroupRow>& rows, std::ostream& out) {
+    char line[256];
+    out << "\nShapesIntersect's time over the fastest peer's, per instance (ratio < 1: ours "
+           "is faster); peers: Boost.Geometry, GEOS, GEOS prepared (its preparation counted), "
+           "CGAL\n";
+    std::snprintf(line, sizeof line, "%-16s %5s %5s %5s %6s %7s %7s %7s %10s %10s\n", "family", "n",
+                  "cases", "meet", "slower", "median", "p90", "largest", "ours-us", "peer-us");
+    out << line;
+    for (const GroupRow& row : rows) {
+        if (!IsClass(row)) continue;
+        const auto [family, n] = FamilyAndSize(row.group);
+        std::snprintf(line, sizeof line, "%-16s %5d %5d %5d %6d %7.3f %7.3f %7.3f %10.3f %10.3f\n",
+                      family.c_str(), n, row.cases, row.meet, row.slower, row.median, row.p90,
+                      row.largest, row.oursMedian, row.peerMedian);
+        out << line;
+    }
+    out << "  (slower: cases where ours took longer than the fastest peer, below 16 vertices by "
+           "more than 20 ns; us: medians per case)\n";
+
+    out << "\nGrowth of the median time per call from n = 1024 to n = 4096\n";
+    std::snprintf(line, sizeof line, "%-16s %10s %14s\n", "family", "ours", "fastest peer");
+    out << line;
+    for (const GroupRow& small : rows) {
+        if (!IsClass(small) || FamilyAndSize(small.group).second != 1024) continue;
+        const std::string family = FamilyAndSize(small.group).first;
+        for (const GroupRow& large : rows) {
+            if (large.group != "class/" + family + "/4096") continue;
+            std::snprintf(line, sizeof line, "%-16s %10.2f %14.2f\n", family.c_str(),
+                          large.oursMedian / small.oursMedian, large.peerMedian / small.peerMedian);
+            out << line;
+        }
+    }
+
+    bool header = false;
+    GroupRow all;
+    for (const GroupRow& row : rows) {
+        if (IsClass(row)) continue;
+        if (!header) {
+            out << "\nRefine step of a spatial join over country borders (pairs of rings of two "
+                   "countries whose boxes overlap), by the larger ring's vertices; totals in ms\n";
+            std::snprintf(line, sizeof line, "%-10s %5s %5s %5s %9s %9s %9s %9s %9s %8s %7s %7s\n",
+                          "vertices", "pairs", "meet", "touch", "ours", "boost", "geos",
+                          "geos-prep", "cgal", "total", "median", "p90");
+            out << line;
+            header = true;
+        }
+        std::snprintf(line, sizeof line,
+                      "%-10s %5d %5d %5d %9.2f %9.2f %9.2f %9.2f %9.2f %8.3f %7.3f %7.3f\n",
+                      FamilyAndSize(row.group).first.c_str(), row.cases, row.meet, row.cgalApart,
+                      row.oursTotal / 1000, row.peerTotal[0] / 1000, row.peerTotal[1] / 1000,
+                      row.peerTotal[2] / 1000, row.peerTotal[3] / 1000, row.totalRatio,
+                      row.median, row.p90);
+        out << line;
+        all.cases += row.cases;
+        all.meet += row.meet;
+        all.cgalApart += row.cgalApart;
+        all.oursTotal += row.oursTotal;
+        for (std::size_t k = 0; k < kPeers; ++k) all.peerTotal[k] += row.peerTotal[k];
+    }
+    if (header) {
+        double least = std::numeric_limits<double>::infinity();
+        for (std::size_t k = 0; k < kPeers; ++k) {
+            if (k + 1 == kCgal && all.cgalApart > 0) continue;
+            least = std::min(least, all.peerTotal[k]);
+        }
+        std::snprintf(line, sizeof line, "%-10s %5d %5d %5d %9.2f %9.2f %9.2f %9.2f %9.2f %8.3f\n",
+                      "all", all.cases, all.meet, all.cgalApart, all.oursTotal / 1000,
+                      all.peerTotal[0] / 1000, all.peerTotal[1] / 1000, all.peerTotal[2] / 1000,
+                      all.peerTotal[3] / 1000, all.oursTotal / least);
+        out << line;
+        out << "  (total: ours over the fastest peer's total, CGAL left out where it calls pairs "
+               "that only touch apart (touch); median, p90: of the ratios per pair)\n";
+    }
+}
+
+void WriteSummary(const std::vector<GroupRow>& rows, const std::string& path) {
+    std::ofstream file(path);
+    for (const GroupRow& row : rows) {
+        char line[256];
+        std::snprintf(line, sizeof line, "%s\t%d\t%.4f\t%.4f\t%.4f\t%.4f\n", row.group.c_str(),
+                      row.cases, row.median, row.p90, row.largest, row.totalRatio);
+        file << line;
+    }
+}
+
+bool CompareWithSummary(const std::vector<GroupRow>& rows, const std::string& path,
+                        const std::string& label, std::ostream& out) {
+    std::ifstream file(path);
+    if (!file) return false;
+    std::map<std::string, std::pair<double, double>> earlier;  // median or total, p90
+    std::string text;
+    while (std::getline(file, text)) {
+        if (text.empty() || text[0] == '#') continue;
+        std::istringstream fields(text);
+        std::string group;
+        double cases = 0, median = 0, p90 = 0, largest = 0, total = 0;
+        if (!(fields >> group >> cases >> median >> p90 >> largest >> total)) continue;
+        const bool refine = group.rfind("refine/", 0) == 0;
+        earlier[group] = {refine ? total : median, refine ? 0 : p90};
+    }
+    out << "\nAgainst " << label << ": rows whose ratio grew by more than 15 %\n";
+    int flagged = 0;
+    for (const GroupRow& row : rows) {
+        const auto found = earlier.find(row.group);
+        if (found == earlier.end()) continue;
+        const bool refine = !IsClass(row);
+        const double now[2] = {refine ? row.totalRatio : row.median, refine ? 0 : row.p90};
+        const double then[2] = {found->second.first, found->second.second};
+        const char* what[2] = {refine ? "total" : "median", "p90"};
+        for (int k = 0; k < 2; ++k) {
+            if (!(then[k] > 0) || now[k] <= then[k] * kFlaggedGrowth) continue;
+            char line[200];
+            std::snprintf(line, sizeof line, "  %-28s %-6s %7.3f, was %7.3f (%+.0f %%)\n",
+                          row.group.c_str(), what[k], now[k], then[k],
+                          100 * (now[k] / then[k] - 1));
+            out << line;
+            ++flagged;
+        }
+    }
+    if (flagged == 0) out << "  none\n";
+    return true;
+}
+
+void WriteMediansCsv(const std::vector<GroupRow>& rows, const std::map<std::string, double>& times,
+                     const std::string& comment, const std::string& path) {
+    std::ofstream file(path);
+    if (!comment.empty()) file << "# " << comment << "\n";
+    file << "workload,n,implementation,median_us\n";
+    for (const GroupRow& row : rows) {
+        const auto [family, n] = FamilyAndSize(row.group);
+        const std::string workload = IsClass(row) ? family : "countries";
+        for (const char* implementation : kImplementations) {
+            file << workload << "," << n << "," << implementation << ","
+                 << row.implementationMedian.at(implementation) << "\n";
+        }
+    }
+    for (const auto& [name, time] : times) {
+        if (name.rfind("drag/", 0) != 0) continue;
+        const auto slash = name.rfind('/');
+        const std::string operation = name.substr(5, slash - 5);
+        if (operation.find('/') != std::string::npos || slash == 4) continue;
+        file << "drag," << name.substr(slash + 1) << "," << operation << "," << time << "\n";
+    }
+}
