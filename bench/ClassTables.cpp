@@ -87,7 +87,7 @@ std::vector<GroupRow> GroupRows(const std::vector<std::unique_ptr<TimedCase>>& c
             bool timed = true;
             for (std::size_t k = 0; k < std::size(kImplementations); ++k) {
                 time[k] = TimeOf(times, c.name + "/" + kImplementations[k]);
-                timed = timed && time[k] >= 0;
+                timed = timed && (time[k] >= 0 || (k == kCgal && !c.cgalRan));
             }
             if (!timed) continue;
             double fastest = std::numeric_limits<double>::infinity();
@@ -97,12 +97,16 @@ std::vector<GroupRow> GroupRows(const std::vector<std::unique_ptr<TimedCase>>& c
                 row.peerTotal[k - 1] += time[k];
             }
             if (!c.cgalAgrees) {
-                row.peerTotal[kCgal - 1] += time[kCgal];
-                ++row.cgalApart;
                 cgalCounts = false;
+                if (c.cgalRan) {
+                    row.peerTotal[kCgal - 1] += time[kCgal];
+                    ++row.cgalApart;
+                } else {
+                    ++row.cgalCrashed;
+                }
             }
             for (std::size_t k = 0; k < std::size(kImplementations); ++k) {
-                perImplementation[kImplementations[k]].push_back(time[k]);
+                if (time[k] >= 0) perImplementation[kImplementations[k]].push_back(time[k]);
             }
             ++row.cases;
             row.meet += c.verdict ? 1 : 0;
@@ -137,6 +141,11 @@ void PrintGroupTables(const std::vector<GroupRow>& rows, std::ostream& out) {
     }
     out << "  (slower: cases where ours took longer than the fastest peer, below 16 vertices by "
            "more than 20 ns; us: medians per case)\n";
+    for (const GroupRow& row : rows) {
+        if (row.cgalCrashed == 0) continue;
+        out << "  " << row.group << ": CGAL crashed on " << row.cgalCrashed << " of " << row.cases
+            << " cases, which are timed without it\n";
+    }
 
     out << "\nGrowth of the median time per call from n = 1024 to n = 4096\n";
     std::snprintf(line, sizeof line, "%-16s %10s %14s\n", "family", "ours", "fastest peer");
@@ -175,13 +184,14 @@ void PrintGroupTables(const std::vector<GroupRow>& rows, std::ostream& out) {
         all.cases += row.cases;
         all.meet += row.meet;
         all.cgalApart += row.cgalApart;
+        all.cgalCrashed += row.cgalCrashed;
         all.oursTotal += row.oursTotal;
         for (std::size_t k = 0; k < kPeers; ++k) all.peerTotal[k] += row.peerTotal[k];
     }
     if (header) {
         double least = std::numeric_limits<double>::infinity();
         for (std::size_t k = 0; k < kPeers; ++k) {
-            if (k + 1 == kCgal && all.cgalApart > 0) continue;
+            if (k + 1 == kCgal && all.cgalApart + all.cgalCrashed > 0) continue;
             least = std::min(least, all.peerTotal[k]);
         }
         std::snprintf(line, sizeof line, "%-10s %5d %5d %5d %9.2f %9.2f %9.2f %9.2f %9.2f %8.3f\n",
@@ -251,8 +261,9 @@ void WriteMediansCsv(const std::vector<GroupRow>& rows, const std::map<std::stri
         const auto [family, n] = FamilyAndSize(row.group);
         const std::string workload = IsClass(row) ? family : "countries";
         for (const char* implementation : kImplementations) {
-            file << workload << "," << n << "," << implementation << ","
-                 << row.implementationMedian.at(implementation) << "\n";
+            const auto found = row.implementationMedian.find(implementation);
+            if (found == row.implementationMedian.end()) continue;
+            file << workload << "," << n << "," << implementation << "," << found->second << "\n";
         }
     }
     for (const auto& [name, time] : times) {

@@ -20,6 +20,7 @@ struct GroupRow {
     std::int32_t slower = 0;     // cases where ours is slower than the fastest peer, by
                                  // more than 20 ns below 16 vertices (parity there)
     std::int32_t cgalApart = 0;  // cases that only touch, which CGAL calls apart
+    std::int32_t cgalCrashed = 0;  // cases where CGAL crashed, timed without it
     double median = 0;           // of the ratios
     double p90 = 0;              // the 90th percentile (nearest rank)
     double largest = 0;

@@ -3,7 +3,11 @@
 
 #include <benchmark/benchmark.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <iostream>
+#include <optional>
 
 #include "bench/ClassFamilies.h"
 #include "bench/CountryOutlines.h"
@@ -12,14 +16,38 @@
 
 namespace {
 
+// CGAL's verdict on the case, from a child process; nothing when the child did not exit
+// normally (CGAL crashed).
+std::optional<bool> CgalVerdictInChild(const TimedCase& c) {
+    std::cout << std::flush;
+    std::cerr << std::flush;
+    const pid_t child = fork();
+    if (child < 0) return c.libraries->CgalIntersects();  // no process to spare: run here
+    if (child == 0) _exit(c.libraries->CgalIntersects() ? 1 : 0);
+    int status = 0;
+    if (waitpid(child, &status, 0) != child || !WIFEXITED(status)) return std::nullopt;
+    return WEXITSTATUS(status) == 1;
+}
+
 // Checks one case against its definition; CGAL may differ where `touching` allows.
 bool CheckCase(TimedCase& c, bool touching, std::ostream& out) {
     c.verdict = shapes::ShapesIntersectDefinition(c.a, c.b);
     bool agree = true;
     for (std::size_t k = 0; k < std::size(kImplementations); ++k) {
-        const bool verdict = TimedVerdict(c, k);
-        if (verdict == c.verdict) continue;
         const bool regularised = k + 1 == std::size(kImplementations);
+        bool verdict = false;
+        if (regularised) {
+            const std::optional<bool> cgal = CgalVerdictInChild(c);
+            c.cgalRan = cgal.has_value();
+            if (!c.cgalRan) {
+                c.cgalAgrees = false;
+                continue;
+            }
+            verdict = *cgal;
+        } else {
+            verdict = TimedVerdict(c, k);
+        }
+        if (verdict == c.verdict) continue;
         if (regularised && touching && !verdict) {
             c.cgalAgrees = false;
             continue;
@@ -111,6 +139,7 @@ void RegisterTimedCases(const std::vector<std::unique_ptr<TimedCase>>& cases,
     for (const auto& c : cases) {
         if (c->group.rfind(prefix, 0) != 0) continue;
         for (std::size_t k = 0; k < std::size(kImplementations); ++k) {
+            if (k + 1 == std::size(kImplementations) && !c->cgalRan) continue;
             const std::string name = c->name + "/" + kImplementations[k];
             const TimedCase* shapes = c.get();
             auto* benchmark = benchmark::RegisterBenchmark(

@@ -25,7 +25,8 @@ struct TimedCase {
     shapes::Shape b;
     std::unique_ptr<LibraryPolygons> libraries;
     bool verdict = false;     // ShapesIntersectDefinition's
-    bool cgalAgrees = true;   // whether CGAL's regularised verdict is the same
+    bool cgalRan = true;      // CGAL's call returned (it crashes on some crossing outlines)
+    bool cgalAgrees = true;   // and gave the same verdict (CGAL's is regularised)
 };
 
 // What the benchmark runs, and how long.
@@ -42,7 +43,9 @@ struct CaseChoice {
 // library's polygons, and checks every verdict: ShapesIntersect's must be its
 // definition's, and so must Boost.Geometry's, GEOS's and prepared GEOS's. CGAL answers the
 // regularised question, so on country borders, which share edges, it may call a pair
-// that only touches apart; elsewhere nothing only touches and it must agree too.
+// that only touches apart; elsewhere nothing only touches and it must agree too. CGAL's
+// Epick kernel constructs crossings inexactly, and its sweep can then crash; its first call
+// on each case runs in a child process, and a case where it crashed is timed without it.
 // Calls `progress` as each row starts, writes each disagreement (and what was left out) to
 // `out`; `agree` is false after any disagreement.
 std::vector<std::unique_ptr<TimedCase>> BuildTimedCases(
@@ -53,7 +56,7 @@ std::vector<std::unique_ptr<TimedCase>> BuildTimedCases(
 bool TimedVerdict(const TimedCase& c, std::size_t implementation);
 
 // Registers "<case name>/<implementation>" for every case whose group starts with `prefix`
-// and every implementation, one after another per case so that all of a case's timings
+// and every implementation (CGAL only where it ran), one after another per case so that all of a case's timings
 // see the same state of the machine: each timed for at least `minTime` seconds,
 // `repetitions` times (the median kept when more than one).
 void RegisterTimedCases(const std::vector<std::unique_ptr<TimedCase>>& cases,

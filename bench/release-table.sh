@@ -7,14 +7,15 @@
 #   bench/release-table.sh [commit [table [seed]]]
 #   (default: the 2.0.0 release, 91f00f8, bench/release-2.0.0.tsv, seed 20261225)
 # 91f00f8 is the last commit of 2026-12-25, the date of 2.0.0 in CHANGELOG.md; the next
-# commit starts the work that came after the release.
+# commit starts the work that came after the release. The build stays in
+# build/release-<commit> for another run.
 set -euo pipefail
 source_dir="$(cd "$(dirname "$0")/.." && pwd)"
 commit=${1:-91f00f8}
 table=${2:-$source_dir/bench/release-2.0.0.tsv}
 seed=${3:-20261225}
-scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
+scratch="$source_dir/build/release-$commit"
+rm -rf "$scratch/src"
 
 mkdir -p "$scratch/src"
 git -C "$source_dir" archive HEAD | tar -x -C "$scratch/src"
