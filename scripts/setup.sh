@@ -20,6 +20,8 @@ packages=(
   desktop-file-utils appstream dpkg-dev file lintian man-db
   # benchmark plots
   gnuplot-nox jq
+  # the benchmark's country borders, which bench/data/fetch.sh fetches from npm
+  nodejs
 )
 
 missing=()
