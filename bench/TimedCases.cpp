@@ -92,13 +92,16 @@ void AddRefineCases(const CaseChoice& choice, std::vector<std::unique_ptr<TimedC
             << " (bash bench/data/fetch.sh makes them); the refine step is left out\n";
         return;
     }
-    progress("checking " + std::to_string(outlines->pairs.size()) + " pairs of country outlines");
+    // Strings are built by appending: g++ 12 warns falsely (-Wrestrict) about the copy
+    // that a literal + a temporary std::string makes.
+    std::string checking = "checking ";
+    progress(checking.append(std::to_string(outlines->pairs.size())).append(" country pairs"));
     std::vector<std::int32_t> counts(std::size(kCountryBuckets), 0);
     for (const CountryPair& pair : outlines->pairs) {
         if (pair.bucket > choice.largestBucket) continue;
         const auto bucket = static_cast<std::size_t>(pair.bucket);
         auto c = std::make_unique<TimedCase>();
-        c->group = "refine/" + CountryBucketName(bucket);
+        c->group = std::string("refine/").append(CountryBucketName(bucket));
         c->name = c->group + "/" + std::to_string(counts[bucket]++);
         c->a = outlines->rings[static_cast<std::size_t>(pair.a)];
         c->b = outlines->rings[static_cast<std::size_t>(pair.b)];
