@@ -9,13 +9,13 @@
 
 const std::vector<ClassFamily>& ClassFamilies() {
     static const std::vector<ClassFamily> families = {
-        {"stars-crossing", 4, DrawCrossingStars},
-        {"stars-nested", 4, DrawNestedStars},
-        {"stars-apart", 4, DrawApartStars},
-        {"spirals", 16, DrawSpirals},
-        {"combs", 4, DrawCombs},
-        {"spikes", 4, DrawSpikes},
-        {"random-polygons", 4, DrawRandomPolygons},
+        {"stars-crossing", 4, DrawCrossingStars, Built::Meeting},
+        {"stars-nested", 4, DrawNestedStars, Built::Meeting},
+        {"stars-apart", 4, DrawApartStars, Built::Apart},
+        {"spirals", 16, DrawSpirals, Built::Apart},
+        {"combs", 4, DrawCombs, Built::Either},
+        {"spikes", 4, DrawSpikes, Built::Either},
+        {"random-polygons", 4, DrawRandomPolygons, Built::Either},
     };
     return families;
 }
@@ -32,6 +32,6 @@ std::pair<shapes::Shape, shapes::Shape> DrawInstance(const ClassFamily& family, 
         shapes::Shape b = ShapeOf(pair.b);
         if (IsSimpleOutline(a) && IsSimpleOutline(b)) return {std::move(a), std::move(b)};
     }
-    throw std::runtime_error(std::string(family.name) + " drew no simple pair at n = " +
-                             std::to_string(n));
+    throw std::runtime_error(std::string(family.name) +
+                             " drew no simple pair at n = " + std::to_string(n));
 }

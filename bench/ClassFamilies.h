@@ -8,12 +8,17 @@
 #include "bench/OutlineDraws.h"
 #include "geometry/Shape.h"
 
+// What a family's pairs are built to be.
+enum class Built { Meeting, Apart, Either };
+
 // One family of the class benchmark: a name for the tables, the least vertex count its
-// outlines can have, and how a pair is drawn.
+// outlines can have, how a pair is drawn, and the verdict its construction promises
+// (checked against the definition on every pair).
 struct ClassFamily {
     const char* name;
     std::int32_t leastVertices;
     OutlinePair (*draw)(std::int32_t n, Draw& draw);
+    Built built;
 };
 
 // The families, in the order of the tables.

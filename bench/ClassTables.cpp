@@ -4,16 +4,13 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <fstream>
 #include <limits>
-#include <sstream>
 
 namespace {
 
 constexpr std::size_t kPeers = std::size(kImplementations) - 1;
 constexpr std::size_t kCgal = kPeers;  // CGAL's index in kImplementations
 constexpr double kParityMicroseconds = 0.020;
-constexpr double kFlaggedGrowth = 1.15;
 
 double Median(std::vector<double> values) {
     if (values.empty()) return 0;
@@ -30,8 +27,9 @@ double Percentile(std::vector<double> values, double share) {
     return values[std::clamp<std::size_t>(rank, 1, values.size()) - 1];
 }
 
-// "class/spirals/64" -> {"spirals", 64}; "refine/256-1023" -> {"256-1023", least count}.
-std::pair<std::string, std::int32_t> FamilyAndSize(const std::string& group) {
+}  // namespace
+
+std::pair<std::string, std::int32_t> GroupFamilyAndSize(const std::string& group) {
     const auto first = group.find('/');
     const auto last = group.rfind('/');
     if (group.rfind("class/", 0) == 0 && last != first) {
@@ -41,7 +39,9 @@ std::pair<std::string, std::int32_t> FamilyAndSize(const std::string& group) {
     return {bucket, std::stoi(bucket)};
 }
 
-bool IsClass(const GroupRow& row) { return row.group.rfind("class/", 0) == 0; }
+bool IsClassGroup(const GroupRow& row) { return row.group.rfind("class/", 0) == 0; }
+
+namespace {
 
 double TimeOf(const std::map<std::string, double>& times, const std::string& name) {
     const auto found = times.find(name);
@@ -65,7 +65,8 @@ void Finish(GroupRow& row, const std::vector<double>& ratios, const std::vector<
         }
     }
     row.totalRatio = least > 0 ? row.oursTotal / least : 0;
-    for (const auto& [name, values] : perImplementation) row.implementationMedian[name] = Median(values);
+    for (const auto& [name, values] : perImplementation)
+        row.implementationMedian[name] = Median(values);
 }
 
 }  // namespace
@@ -77,7 +78,7 @@ std::vector<GroupRow> GroupRows(const std::vector<std::unique_ptr<TimedCase>>& c
     while (at < cases.size()) {
         GroupRow row;
         row.group = cases[at]->group;
-        const std::int32_t size = FamilyAndSize(row.group).second;
+        const std::int32_t size = GroupFamilyAndSize(row.group).second;
         std::vector<double> ratios, ours, peers;
         std::map<std::string, std::vector<double>> perImplementation;
         bool cgalCounts = true;
@@ -132,8 +133,8 @@ void PrintGroupTables(const std::vector<GroupRow>& rows, std::ostream& out) {
                   "cases", "meet", "slower", "median", "p90", "largest", "ours-us", "peer-us");
     out << line;
     for (const GroupRow& row : rows) {
-        if (!IsClass(row)) continue;
-        const auto [family, n] = FamilyAndSize(row.group);
+        if (!IsClassGroup(row)) continue;
+        const auto [family, n] = GroupFamilyAndSize(row.group);
         std::snprintf(line, sizeof line, "%-16s %5d %5d %5d %6d %7.3f %7.3f %7.3f %10.3f %10.3f\n",
                       family.c_str(), n, row.cases, row.meet, row.slower, row.median, row.p90,
                       row.largest, row.oursMedian, row.peerMedian);
@@ -151,8 +152,8 @@ void PrintGroupTables(const std::vector<GroupRow>& rows, std::ostream& out) {
     std::snprintf(line, sizeof line, "%-16s %10s %14s\n", "family", "ours", "fastest peer");
     out << line;
     for (const GroupRow& small : rows) {
-        if (!IsClass(small) || FamilyAndSize(small.group).second != 1024) continue;
-        const std::string family = FamilyAndSize(small.group).first;
+        if (!IsClassGroup(small) || GroupFamilyAndSize(small.group).second != 1024) continue;
+        const std::string family = GroupFamilyAndSize(small.group).first;
         for (const GroupRow& large : rows) {
             if (large.group != "class/" + family + "/4096") continue;
             std::snprintf(line, sizeof line, "%-16s %10.2f %14.2f\n", family.c_str(),
@@ -164,7 +165,7 @@ void PrintGroupTables(const std::vector<GroupRow>& rows, std::ostream& out) {
     bool header = false;
     GroupRow all;
     for (const GroupRow& row : rows) {
-        if (IsClass(row)) continue;
+        if (IsClassGroup(row)) continue;
         if (!header) {
             out << "\nRefine step of a spatial join over country borders (pairs of rings of two "
                    "countries whose boxes overlap), by the larger ring's vertices; totals in ms\n";
@@ -176,10 +177,10 @@ void PrintGroupTables(const std::vector<GroupRow>& rows, std::ostream& out) {
         }
         std::snprintf(line, sizeof line,
                       "%-10s %5d %5d %5d %9.2f %9.2f %9.2f %9.2f %9.2f %8.3f %7.3f %7.3f\n",
-                      FamilyAndSize(row.group).first.c_str(), row.cases, row.meet, row.cgalApart,
-                      row.oursTotal / 1000, row.peerTotal[0] / 1000, row.peerTotal[1] / 1000,
-                      row.peerTotal[2] / 1000, row.peerTotal[3] / 1000, row.totalRatio,
-                      row.median, row.p90);
+                      GroupFamilyAndSize(row.group).first.c_str(), row.cases, row.meet,
+                      row.cgalApart, row.oursTotal / 1000, row.peerTotal[0] / 1000,
+                      row.peerTotal[1] / 1000, row.peerTotal[2] / 1000, row.peerTotal[3] / 1000,
+                      row.totalRatio, row.median, row.p90);
         out << line;
         all.cases += row.cases;
         all.meet += row.meet;
@@ -201,76 +202,5 @@ void PrintGroupTables(const std::vector<GroupRow>& rows, std::ostream& out) {
         out << line;
         out << "  (total: ours over the fastest peer's total, CGAL left out where it calls pairs "
                "that only touch apart (touch); median, p90: of the ratios per pair)\n";
-    }
-}
-
-void WriteSummary(const std::vector<GroupRow>& rows, const std::string& path) {
-    std::ofstream file(path);
-    for (const GroupRow& row : rows) {
-        char line[256];
-        std::snprintf(line, sizeof line, "%s\t%d\t%.4f\t%.4f\t%.4f\t%.4f\n", row.group.c_str(),
-                      row.cases, row.median, row.p90, row.largest, row.totalRatio);
-        file << line;
-    }
-}
-
-bool CompareWithSummary(const std::vector<GroupRow>& rows, const std::string& path,
-                        const std::string& label, std::ostream& out) {
-    std::ifstream file(path);
-    if (!file) return false;
-    std::map<std::string, std::pair<double, double>> earlier;  // median or total, p90
-    std::string text;
-    while (std::getline(file, text)) {
-        if (text.empty() || text[0] == '#') continue;
-        std::istringstream fields(text);
-        std::string group;
-        double cases = 0, median = 0, p90 = 0, largest = 0, total = 0;
-        if (!(fields >> group >> cases >> median >> p90 >> largest >> total)) continue;
-        const bool refine = group.rfind("refine/", 0) == 0;
-        earlier[group] = {refine ? total : median, refine ? 0 : p90};
-    }
-    out << "\nAgainst " << label << ": rows whose ratio grew by more than 15 %\n";
-    int flagged = 0;
-    for (const GroupRow& row : rows) {
-        const auto found = earlier.find(row.group);
-        if (found == earlier.end()) continue;
-        const bool refine = !IsClass(row);
-        const double now[2] = {refine ? row.totalRatio : row.median, refine ? 0 : row.p90};
-        const double then[2] = {found->second.first, found->second.second};
-        const char* what[2] = {refine ? "total" : "median", "p90"};
-        for (int k = 0; k < 2; ++k) {
-            if (!(then[k] > 0) || now[k] <= then[k] * kFlaggedGrowth) continue;
-            char line[200];
-            std::snprintf(line, sizeof line, "  %-28s %-6s %7.3f, was %7.3f (%+.0f %%)\n",
-                          row.group.c_str(), what[k], now[k], then[k],
-                          100 * (now[k] / then[k] - 1));
-            out << line;
-            ++flagged;
-        }
-    }
-    if (flagged == 0) out << "  none\n";
-    return true;
-}
-
-void WriteMediansCsv(const std::vector<GroupRow>& rows, const std::map<std::string, double>& times,
-                     const std::string& comment, const std::string& path) {
-    std::ofstream file(path);
-    if (!comment.empty()) file << "# " << comment << "\n";
-    file << "workload,n,implementation,median_us\n";
-    for (const GroupRow& row : rows) {
-        const auto [family, n] = FamilyAndSize(row.group);
-        const std::string workload = IsClass(row) ? family : "countries";
-        for (const char* implementation : kImplementations) {
-            const auto found = row.implementationMedian.find(implementation);
-            if (found == row.implementationMedian.end()) continue;
-            file << workload << "," << n << "," << implementation << "," << found->second << "\n";
-        }
-    }
-    for (const auto& [name, time] : times) {
-        if (name.rfind("drag/", 0) != 0) continue;
-        const auto slash = name.rfind('/');
-        const std::string operation = name.substr(5, slash - 5);
-        if (operation.find('/') != std::string::npos || slash == 4) continue;
-        file << "drag," << name.substr(slash + 1) << "," << operation << "," << time << "\n";
     }
 }

@@ -16,21 +16,21 @@
 struct GroupRow {
     std::string group;
     std::int32_t cases = 0;
-    std::int32_t meet = 0;       // cases whose shapes intersect
-    std::int32_t slower = 0;     // cases where ours is slower than the fastest peer, by
-                                 // more than 20 ns below 16 vertices (parity there)
-    std::int32_t cgalApart = 0;  // cases that only touch, which CGAL calls apart
+    std::int32_t meet = 0;         // cases whose shapes intersect
+    std::int32_t slower = 0;       // cases where ours is slower than the fastest peer, by
+                                   // more than 20 ns below 16 vertices (parity there)
+    std::int32_t cgalApart = 0;    // cases that only touch, which CGAL calls apart
     std::int32_t cgalCrashed = 0;  // cases where CGAL crashed, timed without it
-    double median = 0;           // of the ratios
-    double p90 = 0;              // the 90th percentile (nearest rank)
+    double median = 0;             // of the ratios
+    double p90 = 0;                // the 90th percentile (nearest rank)
     double largest = 0;
-    double oursMedian = 0;       // microseconds
-    double peerMedian = 0;       // of the fastest peer's time per case
-    double oursTotal = 0;        // microseconds, over the group's cases
-    double peerTotal[4] = {};    // each peer's, in the order of kImplementations
-    double totalRatio = 0;       // oursTotal over the least peer total (CGAL's only where
-                                 // it agreed on every case)
-    std::string totalPeer;       // which peer that is
+    double oursMedian = 0;     // microseconds
+    double peerMedian = 0;     // of the fastest peer's time per case
+    double oursTotal = 0;      // microseconds, over the group's cases
+    double peerTotal[4] = {};  // each peer's, in the order of kImplementations
+    double totalRatio = 0;     // oursTotal over the least peer total (CGAL's only where
+                               // it agreed on every case)
+    std::string totalPeer;     // which peer that is
     std::map<std::string, double> implementationMedian;  // per implementation, microseconds
 };
 
@@ -44,17 +44,8 @@ std::vector<GroupRow> GroupRows(const std::vector<std::unique_ptr<TimedCase>>& c
 // country borders per size bucket (totals against the fastest peer's).
 void PrintGroupTables(const std::vector<GroupRow>& rows, std::ostream& out);
 
-// Writes the rows as tab-separated lines "group cases median p90 largest total-ratio",
-// for a later run to compare against (--baseline) and for bench/ablate.sh.
-void WriteSummary(const std::vector<GroupRow>& rows, const std::string& path);
+// {"spirals", 64} of "class/spirals/64"; {"256-1023", 256} of "refine/256-1023".
+std::pair<std::string, std::int32_t> GroupFamilyAndSize(const std::string& group);
 
-// Compares the rows with a summary of an earlier run and prints every group whose median
-// or 90th-percentile ratio (the refine step: its total ratio) grew by more than 15 %.
-// Returns false when the file cannot be read.
-bool CompareWithSummary(const std::vector<GroupRow>& rows, const std::string& path,
-                        const std::string& label, std::ostream& out);
-
-// Writes the CSV that bench/plot.sh draws: "workload,n,implementation,median_us" with the
-// median over a row's cases of each implementation's time, then the drag steps.
-void WriteMediansCsv(const std::vector<GroupRow>& rows, const std::map<std::string, double>& times,
-                     const std::string& comment, const std::string& path);
+// Whether the row is one of the class families' (not the refine step's).
+bool IsClassGroup(const GroupRow& row);

@@ -8,7 +8,7 @@
 namespace {
 
 constexpr double kPi = 3.141592653589793;
-constexpr double kWidth = 4000;  // pixels along the spine, at most
+constexpr double kWidth = 4000;    // pixels along the spine, at most
 constexpr double kLeastPitch = 4;  // pixels
 
 struct Tooth {

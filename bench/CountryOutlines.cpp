@@ -69,12 +69,12 @@ std::optional<CountryOutlines> ReadCountryOutlines(const std::string& path, std:
             const bool sameCountry = outlines.countries[static_cast<std::size_t>(i)] ==
                                      outlines.countries[static_cast<std::size_t>(j)];
             if (sameCountry || !BoxesOverlap(a, b)) continue;
-            outlines.pairs.push_back(
-                {i, j, BucketOf(std::max(a.VertexCount, b.VertexCount))});
+            outlines.pairs.push_back({i, j, BucketOf(std::max(a.VertexCount, b.VertexCount))});
         }
     }
     // The tables take each bucket's pairs as one run of cases.
-    std::stable_sort(outlines.pairs.begin(), outlines.pairs.end(),
-                     [](const CountryPair& x, const CountryPair& y) { return x.bucket < y.bucket; });
+    std::stable_sort(
+        outlines.pairs.begin(), outlines.pairs.end(),
+        [](const CountryPair& x, const CountryPair& y) { return x.bucket < y.bucket; });
     return outlines;
 }

@@ -12,7 +12,7 @@
 // One candidate pair of the refine step of a spatial join over country borders: outer
 // rings of two different countries whose boxes overlap.
 struct CountryPair {
-    std::int32_t a;       // index of a ring in CountryOutlines::rings
+    std::int32_t a;  // index of a ring in CountryOutlines::rings
     std::int32_t b;
     std::int32_t bucket;  // index in kCountryBuckets
 };

@@ -21,8 +21,9 @@ OutlinePair DrawNestedStars(std::int32_t n, Draw& draw);
 OutlinePair DrawApartStars(std::int32_t n, Draw& draw);
 
 // Two spiral bands wound into each other, apart: 1 to 12 turns (at most one per 16
-// vertices, so that a turn has 8 vertices on each arm), the edges 0.1 to 10 times the gap
-// between the bands (log-uniform; held where a band would get no width).
+// vertices, so that a turn has about 8 vertices on each arm, and a whole number of them),
+// the edges 0.1 to 10 times the gap between the bands (log-uniform; held where a band
+// would get no width).
 OutlinePair DrawSpirals(std::int32_t n, Draw& draw);
 
 // Two interlocked combs at any angle, each tooth of one in a gap of the other; combs with

@@ -34,13 +34,20 @@ Outline Band(std::int32_t n, double r0, double pitch, double inner, double width
 }  // namespace
 
 OutlinePair DrawSpirals(std::int32_t n, Draw& draw) {
-    const double turns = Uniform(draw, 1, std::clamp(n / 16.0, 1.0, 12.0));
+    // A whole number of an arm's edges per turn puts every turn's vertices at the same
+    // angles, so that arms a turn apart have parallel chords too: otherwise a chord's dip
+    // towards the centre, up to a few percent of the radius, can reach the arm inside it.
+    const std::int32_t armEdges = n / 2 - 1;
+    const double wanted = Uniform(draw, 1, std::clamp(n / 16.0, 1.0, 12.0));
+    const std::int32_t perTurn = std::clamp<std::int32_t>(
+        static_cast<std::int32_t>(std::lround(armEdges / wanted)), 1, armEdges);
+    const double turns = static_cast<double>(armEdges) / perTurn;
     const double ratio = LogUniform(draw, 0.1, 10);  // edge length over gap
-    const double r0 = Uniform(draw, 1, 3);          // in pitches
-    // In pitches: an edge at the mean radius is its turn's length over the vertices of
-    // an arm in a turn; the gap follows from the ratio, held so both bands keep a width.
+    const double r0 = Uniform(draw, 1, 3);           // in pitches
+    // In pitches: an edge at the mean radius is its turn's length over the edges of an
+    // arm in a turn; the gap follows from the ratio, held so both bands keep a width.
     const double meanRadius = r0 + turns / 2;
-    const double edge = 2 * kPi * meanRadius / ((n / 2 - 1) / turns);
+    const double edge = 2 * kPi * meanRadius / perTurn;
     const double gap = std::clamp(edge / ratio, 0.02, 0.45);
     const double width = 0.5 - gap;
     const double scale = kOuterRadius / (r0 + turns + 1);

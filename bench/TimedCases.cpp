@@ -52,8 +52,8 @@ bool CheckCase(TimedCase& c, bool touching, std::ostream& out) {
             c.cgalAgrees = false;
             continue;
         }
-        out << "verdict mismatch: " << c.name << " " << kImplementations[k] << " says "
-            << verdict << ", the definition " << c.verdict << "\n";
+        out << "verdict mismatch: " << c.name << " " << kImplementations[k] << " says " << verdict
+            << ", the definition " << c.verdict << "\n";
         agree = false;
     }
     return agree;
@@ -78,6 +78,12 @@ void AddClassCases(const CaseChoice& choice, std::vector<std::unique_ptr<TimedCa
                 c->b = std::move(b);
                 c->libraries = std::make_unique<LibraryPolygons>(c->a, c->b);
                 agree = CheckCase(*c, false, out) && agree;
+                if (family.built != Built::Either &&
+                    c->verdict != (family.built == Built::Meeting)) {
+                    out << "drawn wrong: " << c->name << " was built to "
+                        << (family.built == Built::Meeting ? "meet" : "stay apart") << "\n";
+                    agree = false;
+                }
                 cases.push_back(std::move(c));
             }
         }
@@ -118,8 +124,8 @@ void AddRefineCases(const CaseChoice& choice, std::vector<std::unique_ptr<TimedC
 }  // namespace
 
 std::vector<std::unique_ptr<TimedCase>> BuildTimedCases(const CaseChoice& choice,
-                                                        const Progress& progress,
-                                                        std::ostream& out, bool& agree) {
+                                                        const Progress& progress, std::ostream& out,
+                                                        bool& agree) {
     std::vector<std::unique_ptr<TimedCase>> cases;
     agree = true;
     if (choice.classes) AddClassCases(choice, cases, progress, out, agree);
@@ -145,8 +151,8 @@ void RegisterTimedCases(const std::vector<std::unique_ptr<TimedCase>>& cases,
             if (k + 1 == std::size(kImplementations) && !c->cgalRan) continue;
             const std::string name = c->name + "/" + kImplementations[k];
             const TimedCase* shapes = c.get();
-            auto* benchmark = benchmark::RegisterBenchmark(
-                name.c_str(), [shapes, k](benchmark::State& state) {
+            auto* benchmark =
+                benchmark::RegisterBenchmark(name.c_str(), [shapes, k](benchmark::State& state) {
                     for (auto _ : state) benchmark::DoNotOptimize(TimedVerdict(*shapes, k));
                 });
             benchmark->Unit(benchmark::kMicrosecond)->MinTime(minTime);

@@ -5,7 +5,8 @@
 # bench/CMakeLists.txt), runs it on one seed, and prints a markdown table of every family's
 # and size's 90th-percentile ratio to the fastest peer with all mechanisms and without
 # each, as docs/kernel-cost.md keeps it. A mechanism the kernel does not switch off yet
-# just gives the numbers of the full kernel again, up to noise.
+# just gives the numbers of the full kernel again, up to noise. Each build's run takes
+# about 5 minutes with 20 pairs per row; `-- --instances=40` steadies the percentiles.
 #   bench/ablate.sh [NAME ...] [-- shapes_bench flags...]
 #   (default names: EVERY_PAIR SWEEP DIAGONAL_BOXES CELLS FAR_CHARGES FURTHER_BOUNDS)
 # ABLATE_SEED fixes the seed (default 20270105); ABLATE_DIR the builds' folder (default
@@ -24,7 +25,8 @@ summaries=()
 for name in all "${names[@]}"; do
   build="$root/$name"
   ablate=$([ "$name" = all ] && echo "" || echo "$name")
-  echo "ablate: building without ${ablate:-nothing}" >&2
+  what=$([ -n "$ablate" ] && echo "without $ablate" || echo "with every mechanism")
+  echo "ablate: building the kernel $what" >&2
   if ! { cmake -S "$source_dir" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
            -DSHAPES_BUILD_BENCHMARKS=ON -DSHAPES_BUILD_TESTS=OFF -DSHAPES_BUILD_WINDOW=OFF \
            -DSHAPES_ABLATE="$ablate" &&
@@ -32,7 +34,7 @@ for name in all "${names[@]}"; do
     tail -n 40 "$build.log" >&2
     exit 1
   fi
-  echo "ablate: timing without ${ablate:-nothing}" >&2
+  echo "ablate: timing the kernel $what" >&2
   "$build/bench/shapes_bench" --only=classes --seed="$seed" --summary="$root/$name.tsv" "$@" \
       >"$root/$name.txt"
   summaries+=("$root/$name.tsv")
