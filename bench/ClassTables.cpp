@@ -204,3 +204,36 @@ void PrintGroupTables(const std::vector<GroupRow>& rows, std::ostream& out) {
                "that only touch apart (touch); median, p90: of the ratios per pair)\n";
     }
 }
+
+void PrintGoals(const std::vector<GroupRow>& rows, std::ostream& out) {
+    constexpr double kMostGrowth = 5;
+    std::string slower, growth, refine;
+    char text[96];
+    for (const GroupRow& row : rows) {
+        if (row.slower > 0) {
+            std::snprintf(text, sizeof text, " %s (%d of %d, largest %.2f)", row.group.c_str(),
+                          row.slower, row.cases, row.largest);
+            slower += text;
+        }
+        if (!IsClassGroup(row) && row.totalRatio >= 1) {
+            std::snprintf(text, sizeof text, " %s (%.2f)", row.group.c_str(), row.totalRatio);
+            refine += text;
+        }
+        const auto [family, n] = GroupFamilyAndSize(row.group);
+        if (!IsClassGroup(row) || n != 4096) continue;
+        for (const GroupRow& small : rows) {
+            if (small.group != "class/" + family + "/1024") continue;
+            const double factor = row.oursMedian / small.oursMedian;
+            if (factor <= kMostGrowth) continue;
+            std::snprintf(text, sizeof text, " %s (%.2f)", family.c_str(), factor);
+            growth += text;
+        }
+    }
+    const auto line = [&out](const char* goal, const std::string& missed) {
+        out << "  " << goal << ": " << (missed.empty() ? "met" : "missed by" + missed) << "\n";
+    };
+    out << "\nSpeed goals\n";
+    line("never slower than the fastest peer (below 16 vertices: by at most 20 ns)", slower);
+    line("at most 5 times the time from 1,024 to 4,096 vertices", growth);
+    line("refine step faster than the fastest peer, per bucket", refine);
+}

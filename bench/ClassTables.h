@@ -44,6 +44,12 @@ std::vector<GroupRow> GroupRows(const std::vector<std::unique_ptr<TimedCase>>& c
 // country borders per size bucket (totals against the fastest peer's).
 void PrintGroupTables(const std::vector<GroupRow>& rows, std::ostream& out);
 
+// Which rows miss the kernel's speed goals: at every size ours at most as slow as the
+// fastest peer on every pair (below 16 vertices within 20 ns of it); from 1,024 to 4,096
+// vertices a growth of at most 5 times; the refine step faster than the fastest peer in
+// total and in every bucket.
+void PrintGoals(const std::vector<GroupRow>& rows, std::ostream& out);
+
 // {"spirals", 64} of "class/spirals/64"; {"256-1023", 256} of "refine/256-1023".
 std::pair<std::string, std::int32_t> GroupFamilyAndSize(const std::string& group);
 

@@ -75,6 +75,7 @@ int Run(int argc, char** argv) {
     const std::vector<GroupRow> rows = GroupRows(cases, reporter.Times());
     std::cout << "seed " << options.seed << "\n";
     PrintGroupTables(rows, std::cout);
+    PrintGoals(rows, std::cout);
     PrintDragTable(reporter.Times(), std::cout);
     if (!options.summary.empty()) WriteSummary(rows, options.summary);
     if (!options.baseline.empty() &&
