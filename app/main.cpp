@@ -6,12 +6,13 @@
 
 #include <array>
 #include <cstdio>
+#include <memory>
 #include <optional>
-#include <string_view>
 #include <vector>
 
 #include "qt/Application.h"
 #include "qt/MainWindow.h"
+#include "qt/WindowSystemStart.h"
 
 namespace {
 
@@ -32,62 +33,66 @@ void DescribeCommandLine(QCommandLineParser& parser) {
 }
 
 // The options QGuiApplication and QApplication take for themselves, as Qt documents them,
-// and X11's: an unknown option among these is left for QApplication to take out.
-constexpr std::array<std::string_view, 22> kToolkitOptions = {"style",
-                                                              "stylesheet",
-                                                              "widgetcount",
-                                                              "reverse",
-                                                              "qmljsdebugger",
-                                                              "platform",
-                                                              "platformpluginpath",
-                                                              "platformtheme",
-                                                              "plugin",
-                                                              "qwindowgeometry",
-                                                              "qwindowicon",
-                                                              "qwindowtitle",
-                                                              "session",
-                                                              "display",
-                                                              "geometry",
-                                                              "dialogs",
-                                                              "fontengine",
-                                                              "name",
-                                                              "title",
-                                                              "visual",
-                                                              "nograb",
-                                                              "dograb"};
+// and X11's, with whether each takes a value. The early reading of the arguments knows them,
+// so that a value of one (-style fusion) is not taken for an argument of the program.
+struct ToolkitOption {
+    const char* name;
+    bool takesValue;
+};
+constexpr std::array<ToolkitOption, 22> kToolkitOptions = {{{"style", true},
+                                                            {"stylesheet", true},
+                                                            {"widgetcount", false},
+                                                            {"reverse", false},
+                                                            {"qmljsdebugger", true},
+                                                            {"platform", true},
+                                                            {"platformpluginpath", true},
+                                                            {"platformtheme", true},
+                                                            {"plugin", true},
+                                                            {"qwindowgeometry", true},
+                                                            {"qwindowicon", true},
+                                                            {"qwindowtitle", true},
+                                                            {"session", true},
+                                                            {"display", true},
+                                                            {"geometry", true},
+                                                            {"dialogs", true},
+                                                            {"fontengine", true},
+                                                            {"name", true},
+                                                            {"title", true},
+                                                            {"visual", true},
+                                                            {"nograb", false},
+                                                            {"dograb", false}}};
 
-bool IsToolkitOption(const QString& name) {
-    const QByteArray utf8 = name.toUtf8();
-    return std::find(kToolkitOptions.begin(), kToolkitOptions.end(),
-                     std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size()))) !=
-           kToolkitOptions.end();
+// Adds Qt's options to `parser`, hidden from its usage: QApplication answers for them.
+void AddToolkitOptions(QCommandLineParser& parser) {
+    for (const ToolkitOption& toolkit : kToolkitOptions) {
+        QCommandLineOption option(QString::fromLatin1(toolkit.name));
+        if (toolkit.takesValue) option.setValueName(QStringLiteral("value"));
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
 }
 
 int RefuseCommandLine(const QCommandLineParser& parser, const QString& reason);
 int RefuseCommandLine(const QCommandLineParser& parser);
 
-// Answers --help and --version before the window toolkit starts, so that they work where
-// there is no display, and refuses an option that is neither the program's nor Qt's just
-// as early. Returns the exit status when it refused; returns nothing when the arguments
-// hold something else, which may be an option or a value of Qt's that only QApplication
-// knows.
-std::optional<int> AnswerWithoutToolkit(QCommandLineParser& parser, int argc, char* argv[]) {
+// Reads the arguments before the window toolkit starts, so that everything that needs no
+// window works where there is no display: answers --help and --version, and refuses an
+// option that is neither the program's nor Qt's, a misused option and an argument that is
+// no option. Returns the exit status when it refused; returns nothing when the window, or
+// --help-all with Qt's options, is what the command line asks for.
+std::optional<int> AnswerWithoutToolkit(int argc, char* argv[]) {
     // QCoreApplication gives the usage line the program's name and needs no display; it
     // may take its own options out of the array it is given, so it gets a copy.
     std::vector<char*> arguments(argv, argv + argc + 1);
     int count = argc;
     const QCoreApplication core(count, arguments.data());
-    if (!parser.parse(QCoreApplication::arguments())) {
-        QStringList unknown = parser.unknownOptionNames();
-        unknown.removeIf(IsToolkitOption);
-        if (unknown.isEmpty()) return std::nullopt;
-        // Worded as QCommandLineParser words it, naming only what Qt would not take.
-        return RefuseCommandLine(
-            parser, unknown.size() == 1
-                        ? QStringLiteral("Unknown option '%1'.").arg(unknown.first())
-                        : QStringLiteral("Unknown options: %1.").arg(unknown.join(u", ")));
+    QCommandLineParser parser;
+    DescribeCommandLine(parser);
+    AddToolkitOptions(parser);
+    if (!parser.parse(QCoreApplication::arguments()) || !parser.positionalArguments().isEmpty()) {
+        return RefuseCommandLine(parser);
     }
-    if (!parser.positionalArguments().isEmpty() || parser.isSet(QStringLiteral("help-all"))) {
+    if (parser.isSet(QStringLiteral("help-all"))) {
         return std::nullopt;
     }
     // Prints the usage or the version and exits with status 0.
@@ -122,18 +127,20 @@ int main(int argc, char* argv[]) {
     DescribeCommandLine(parser);
     // A bare start has nothing to answer and goes straight to the window.
     if (argc > 1) {
-        if (const std::optional<int> refused = AnswerWithoutToolkit(parser, argc, argv)) {
+        if (const std::optional<int> refused = AnswerWithoutToolkit(argc, argv)) {
             return *refused;
         }
     }
 
-    QApplication application(argc, argv);
+    // Without a window system this prints why and exits with kNoWindowSystemStatus.
+    const std::unique_ptr<QApplication> application = StartWindowSystem(argc, argv);
     FinishApplicationSetup();
+    // Qt has taken its own options out; what is left must be the program's.
     if (!parser.parse(QCoreApplication::arguments()) || !parser.positionalArguments().isEmpty()) {
         return RefuseCommandLine(parser);
     }
-    // --help, --help-all and --version print their answer here and exit with status 0.
-    parser.process(application);
+    // --help-all prints its answer here and exits with status 0.
+    parser.process(*application);
     MainWindow window;
-    return application.exec();
+    return application->exec();
 }

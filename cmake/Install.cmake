@@ -1,9 +1,10 @@
 # SPDX-License-Identifier: MIT
-# What `cmake --install` puts under the prefix, in two components:
+# What `cmake --install` puts under the prefix, in two components (and the web page's, below):
 #  - app:    the program, its desktop entry, icon, manual page and AppStream metadata
 #            (present only when the window is built);
-#  - kernel: the geometry kernel as a static library, its headers and a CMake package, so that
-#            another project can find_package(ShapeIntersect) and link ShapeIntersect::geometry.
+#  - kernel: the geometry kernel as a static library, its headers, a CMake package and a
+#            pkg-config file, so that another project can find_package(ShapeIntersect) and link
+#            ShapeIntersect::geometry, or ask pkg-config for shapeintersect-geometry.
 # Each component also puts its copyright notice and changelog under share/doc/<its Debian
 # package>, as the MIT licence asks the notice to go with every copy.
 # A plain `cmake --install` installs both; `--component kernel` installs the kernel alone.
@@ -123,3 +124,26 @@ write_basic_package_version_file("${PROJECT_BINARY_DIR}/ShapeIntersectConfigVers
 install(FILES "${PROJECT_BINARY_DIR}/ShapeIntersectConfig.cmake"
               "${PROJECT_BINARY_DIR}/ShapeIntersectConfigVersion.cmake"
         DESTINATION ${SHAPES_CONFIG_DIR} COMPONENT kernel)
+
+# The web page, in a build for wasm32 (the web preset): its folder of static files under
+# share/shape-intersect/web as component web, for any web server to host as it is.
+#   cmake --install build/web --component web --prefix <prefix>
+if(TARGET web_page)
+  install(DIRECTORY "${SHAPES_WEB_PAGE_DIR}/"
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/shape-intersect/web COMPONENT web)
+  shapes_install_package_docs(web shape-intersect-web)
+endif()
+# The pkg-config file, for builds without CMake. It names the prefix relative to its own
+# folder, so it holds for the scratch prefix of a test, ~/.local and the package's /usr alike.
+# It goes in the multiarch folder where there is one (Debian's lib/x86_64-linux-gnu): the
+# library is built for one architecture, and pkg-config of a cross build looks only there.
+set(SHAPES_PC_DIR ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
+if(CMAKE_LIBRARY_ARCHITECTURE AND NOT CMAKE_INSTALL_LIBDIR MATCHES "/${CMAKE_LIBRARY_ARCHITECTURE}$")
+  set(SHAPES_PC_DIR ${CMAKE_INSTALL_LIBDIR}/${CMAKE_LIBRARY_ARCHITECTURE}/pkgconfig)
+endif()
+file(RELATIVE_PATH SHAPES_PC_TO_PREFIX "/${SHAPES_PC_DIR}" "/")
+string(REGEX REPLACE "/$" "" SHAPES_PC_TO_PREFIX "${SHAPES_PC_TO_PREFIX}")
+configure_file("${SHAPES_PACKAGING_DIR}/shapeintersect-geometry.pc.in"
+               "${SHAPES_GENERATED_DIR}/shapeintersect-geometry.pc" @ONLY)
+install(FILES "${SHAPES_GENERATED_DIR}/shapeintersect-geometry.pc"
+        DESTINATION ${SHAPES_PC_DIR} COMPONENT kernel)

@@ -19,10 +19,10 @@
 #include <vector>
 
 #include "fuzz/FuzzInput.h"
-#include "geometry/EdgePairSearch.h"
 #include "geometry/Geometry.h"
-#include "geometry/OutlineTree.h"
-#include "geometry/VertexContainment.h"
+#include "geometry/internal/EdgePairSearch.h"
+#include "geometry/internal/OutlineTree.h"
+#include "geometry/internal/VertexContainment.h"
 #include "tests/geometry/ExactOracle.h"
 
 using namespace shapes;

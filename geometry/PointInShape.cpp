@@ -1,28 +1,22 @@
 // SPDX-License-Identifier: MIT
 #include "geometry/PointInShape.h"
+#include "geometry/internal/DerivedConstants.h"
 
 #include <cmath>
 
 namespace shapes {
 
-namespace {
-// The definition's own pi and 2 pi, below them by 9.0e-11 and 1.8e-10; kTwoPi is exactly
-// 2 kPi in double (docs/intersection-argument.md, Notation).
-constexpr double kPi = 3.1415926535;
-constexpr double kTwoPi = 6.283185307;
-}  // namespace
-
 double SignedAngle(double a, double b) {
     // Near-zero cosine: the direction is taken as straight up or down, avoiding the
     // division by a tiny b.
     if (std::fabs(b) <= kSignedAngleGuard) {
-        if (a > 0) return kPi / 2;
-        if (a < 0) return -kPi / 2;
+        if (a > 0) return kDefinitionPi / 2;
+        if (a < 0) return -kDefinitionPi / 2;
         return 0.0;
     }
     double r = std::atan(a / b);
-    if (b < 0) r += kPi;
-    if (r > kPi) r -= kTwoPi;
+    if (b < 0) r += kDefinitionPi;
+    if (r > kDefinitionPi) r -= kDefinitionTwoPi;
     return r;
 }
 

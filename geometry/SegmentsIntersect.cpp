@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-#include "geometry/SegmentExtents.h"
 #include "geometry/ShapesIntersect.h"
+#include "geometry/internal/SegmentExtents.h"
 
 namespace shapes {
 

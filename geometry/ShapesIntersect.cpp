@@ -4,9 +4,15 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "geometry/EdgePairSearch.h"
-#include "geometry/OutlineTree.h"
-#include "geometry/VertexContainment.h"
+#include "geometry/internal/EdgePairSearch.h"
+#include "geometry/internal/Mechanisms.h"
+#include "geometry/internal/OutlineTree.h"
+#include "geometry/internal/ShapesIntersectCost.h"
+#include "geometry/internal/SmallOutlines.h"
+#include "geometry/internal/TunedConstants.h"
+#include "geometry/internal/VertexContainment.h"
+#include "geometry/internal/VertexVerdict.h"
+#include "geometry/internal/WorkMeter.h"
 
 namespace shapes {
 
@@ -27,21 +33,6 @@ namespace shapes {
 
 namespace {
 
-// Up to this many edge pairs (52 x 52), trying every pair and every edge, with runs of
-// edges passed whole or charged as far where their boxes allow, costs less than building
-// and walking the trees (measured at 40 to 64 vertices a side, side by side): at 52 a side
-// interleaved spirals take 2.5 to 3.2 us against the trees' 2.8 to 3.2, long spikes along
-// the axes 3.7 against 3.7 and turned by 0.35 rad 10.5 against 16, crossing, nested and
-// star-shaped outlines a third to a half of the trees' time. At 64 a side the two break
-// even on spirals and spikes.
-constexpr std::int64_t kEveryPairLimit = 2704;
-// And neither outline of more vertices than this: the small outlines' vertex test takes
-// N = n (Lemma 13), which proves W = 0 with a measured error of up to 0.05 at 512 outer
-// edges, room for the far charge of 0.03, and from about 728 edges proves nothing, every
-// vertex in the other's box then going to PointInShape (a triangle against 900 vertices:
-// 29 us against the trees' 11).
-constexpr std::int32_t kEveryEdgeMostVertices = 512;
-
 // Holds storage only: every call rebuilds everything from scratch, so nothing of one
 // call's shapes reaches the next; keeping the capacity spares allocations per call.
 struct Scratch {
@@ -56,9 +47,42 @@ Scratch& ThreadScratch() {
     return scratch;
 }
 
+// The trees, the edge-pair search and the vertex proofs, spending their work on `meter`;
+// true also where the meter stopped them.
+// The vertex tests of `inner` against `outer`: none where no vertex of inner lies in the
+// stored box of outer, PointInShape's own first test then answering false for each; else
+// the proofs, which read only the outer outline's proof data, added here.
+bool AnyVertexInside(VertexContainment& containment, const OutlineTree& inner,
+                     const std::vector<std::uint8_t>& innerNear, const Shape& outer,
+                     OutlineTree& outerTree, WorkMeter& meter) {
+    if (std::none_of(inner.vertices.begin(), inner.vertices.end(),
+                     [&outer](const PointF& v) { return InStoredBox(v, outer); })) {
+        return false;
+    }
+    AddProofData(outerTree);
+    return containment.AnyVertexInside(inner, innerNear, outer, outerTree, meter);
+}
+
+bool Accelerated(const Shape& a, const Shape& b, Scratch& scratch, DefinitionSteps& definition,
+                 WorkMeter& meter) {
+    if (SearchEdgePairs(scratch.a, scratch.b, scratch.near, PairSearch::UntilFirstMeeting, meter)) {
+        return true;
+    }
+    // No edge pair meets: the definition would try all of them before its vertex tests.
+    definition.SkipPairs();
+    return AnyVertexInside(scratch.containment, scratch.a, scratch.near.a, b, scratch.b, meter) ||
+           AnyVertexInside(scratch.containment, scratch.b, scratch.near.b, a, scratch.a, meter);
+}
+
 }  // namespace
 
 bool ShapesIntersect(const Shape& a, const Shape& b) {
+    IntersectCost cost;
+    return ShapesIntersectCosted(a, b, cost);
+}
+
+bool ShapesIntersectCosted(const Shape& a, const Shape& b, IntersectCost& cost) {
+    cost = {};
     const std::int32_t na = UsedVertexCount(a);
     const std::int32_t nb = UsedVertexCount(b);
     if (na < 3) return false;
@@ -70,7 +94,8 @@ bool ShapesIntersect(const Shape& a, const Shape& b) {
     if (a.BoundsMax.y < b.BoundsMin.y) return false;
 
     Scratch& scratch = ThreadScratch();
-    if (std::int64_t{na} * nb <= kEveryPairLimit && std::max(na, nb) <= kEveryEdgeMostVertices) {
+    if (kEveryPairPath && std::int64_t{na} * nb <= kEveryPairLimit &&
+        std::max(na, nb) <= kEveryEdgeMostVertices) {
         if (!CollectOutlineVertices(a, scratch.a) || !CollectOutlineVertices(b, scratch.b)) {
             return ShapesIntersectDefinition(a, b);
         }
@@ -78,14 +103,18 @@ bool ShapesIntersect(const Shape& a, const Shape& b) {
                AnyVertexInsideByEveryEdge(scratch.a, b, scratch.b) ||
                AnyVertexInsideByEveryEdge(scratch.b, a, scratch.a);
     }
-    if (!BuildOutlineTree(a, scratch.a) || !BuildOutlineTree(b, scratch.b)) {
+    if (!BuildOutlineBoxes(a, scratch.a) || !BuildOutlineBoxes(b, scratch.b)) {
         return ShapesIntersectDefinition(a, b);
     }
-    if (SearchEdgePairs(scratch.a, scratch.b, scratch.near, PairSearch::UntilFirstMeeting)) {
-        return true;
-    }
-    return scratch.containment.AnyVertexInside(scratch.a, scratch.near.a, b, scratch.b) ||
-           scratch.containment.AnyVertexInside(scratch.b, scratch.near.b, a, scratch.a);
+    // The definition keeps pace with the trees and proofs past a linear allowance, and
+    // ends the call where it decides first (WorkMeter).
+    DefinitionSteps definition(a, b);
+    const WorkUnits n = WorkUnits{na} + nb;
+    WorkMeter meter(definition, kFreeUnitsPerVertex * n, kStrideUnitsPerVertex * n);
+    const bool found = Accelerated(a, b, scratch, definition, meter);
+    cost.accelerated = meter.Spent();
+    cost.definition = definition.Spent();
+    return meter.Verdict(found);
 }
 
 }  // namespace shapes

@@ -22,7 +22,9 @@ bool SegmentsIntersect(const PointF& p, const PointF& q, const PointF& r, const 
 // the vertices of both, plus the pairs of edges that cross or lie within a hair of each
 // other (for outlines at least a pixel across in all); its vertex tests have no proven
 // bound, and grow with how many vertices of one outline crowd within about a pixel of
-// the other's vertices.
+// the other's vertices. Past about 0.2 us a vertex of such work, the definition runs
+// beside it and ends the call where it decides first, so that no call takes much more
+// than twice the definition's time; its memory is linear in n.
 bool ShapesIntersect(const Shape& a, const Shape& b);
 
 // The defining procedure of ShapesIntersect, step by step: the two vertex counts, the

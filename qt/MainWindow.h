@@ -16,7 +16,9 @@ class SurfaceWidget;
 // Form1's window: the drawing surface Picture1, the mode buttons Option1(0) to
 // Option1(2) and the help label Label1, at a fixed size. It is the toolkit the editor
 // state `Form()` works through. Constructing it creates the controls and raises load:
-// Form_Load builds the start-up scene, shows the window and draws it.
+// Form_Load builds the start-up scene, shows the window and draws it. The platform's keys
+// for quitting and closing (Ctrl+Q, Ctrl+W) close it, and a frame around Picture1 shows
+// while Picture1 has the focus.
 class MainWindow final : public QWidget, public Toolkit {
     Q_OBJECT
 
@@ -40,10 +42,16 @@ public:
     QAbstractButton& Option1(int index) const;
     QLabel& Label1() const { return *label1_; }
 
+protected:
+    // Draws the focus frame around Picture1 while it has the focus.
+    void paintEvent(QPaintEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void CreateControls();
     void CreateModeButtons();
     void CreateHelpLabel();
+    void CreateShortcuts();
 
     Form1 form_{*this};
     SurfaceWidget* picture1_ = nullptr;

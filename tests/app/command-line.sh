@@ -2,8 +2,10 @@
 # SPDX-License-Identifier: MIT
 # The program's command line: --help and --version answer and exit 0, also where there is
 # no display; Qt's own options reach the toolkit; anything else is refused with the reason
-# and the usage on stderr and a non-zero status, before a window opens (a window would
-# keep the program running until the time limit stops it).
+# and the usage on stderr and status 2, with or without a display, before a window opens (a
+# window would keep the program running until the time limit stops it). Where the window
+# cannot open (no display, an X display that is not there, a platform plugin that is not
+# installed), one line on stderr says why and the status is 3.
 #
 # usage: command-line.sh <path to shape-intersect> <expected version>
 set -euo pipefail
@@ -22,14 +24,25 @@ fail() {
   failures=$((failures + 1))
 }
 
-# run <display: none or offscreen> <arguments...>: runs the program for at most 10 s and
-# sets status, out and err. "none" leaves it no display and no platform plugin choice, so
-# any run that reaches QApplication without -platform fails there.
+# An X display number with no server behind it.
+absent_display=99
+while [ -e "/tmp/.X11-unix/X$absent_display" ] || [ -e "/tmp/.X$absent_display-lock" ]; do
+  absent_display=$((absent_display + 1))
+done
+
+# run <display: none, absent-x11 or offscreen> <arguments...>: runs the program for at most
+# 10 s and sets status, out and err. "none" leaves it no display and no platform plugin
+# choice, so any run that reaches QApplication without -platform fails there; "absent-x11"
+# names an X display where no server listens.
 run() {
   local display=$1
   shift
-  local environment=(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM)
-  [ "$display" = none ] || environment+=(QT_QPA_PLATFORM="$display")
+  local environment=(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE)
+  case "$display" in
+    none) ;;
+    absent-x11) environment+=(DISPLAY=":$absent_display") ;;
+    *) environment+=(QT_QPA_PLATFORM="$display") ;;
+  esac
   status=0
   "${environment[@]}" timeout 10 "$program" "$@" >"$scratch/out" 2>"$scratch/err" || status=$?
   out=$(cat "$scratch/out")
@@ -51,6 +64,13 @@ expect_refused() {
   first=$(head -n 1 <<<"$err")
   [ "$first" = "shape-intersect: $1" ] || fail "first stderr line is '$first'"
   grep -q '^Usage: .*shape-intersect \[options\]$' <<<"$err" || fail "no usage on stderr"
+  [ -z "$out" ] || fail "unexpected stdout: $out"
+}
+
+# expect_no_window <reason>: status 3 and, on stderr, the one line that gives <reason>.
+expect_no_window() {
+  [ "$status" = 3 ] || fail "exit status $status, expected 3"
+  [ "$err" = "shape-intersect: cannot open the window: $1" ] || fail "stderr is '$err'"
   [ -z "$out" ] || fail "unexpected stdout: $out"
 }
 
@@ -110,6 +130,36 @@ expect_refused "Unexpected argument 'shapes.txt'."
 row="a value given to an option that takes none"
 run offscreen --help --version=2
 expect_refused "Unexpected value after '--version'."
+
+row="an argument that is no option, without a display"
+run none shapes.txt
+expect_refused "Unexpected argument 'shapes.txt'."
+
+row="an argument that is no option, after Qt's options, without a display"
+run none -style fusion shapes.txt
+expect_refused "Unexpected argument 'shapes.txt'."
+
+row="a value given to an option that takes none, without a display"
+run none -reverse --version=2
+expect_refused "Unexpected value after '--version'."
+
+row="no display"
+run none
+expect_no_window "there is no display (neither DISPLAY nor WAYLAND_DISPLAY is set)"
+
+row="Qt's options alone, without a display"
+run none -style fusion
+expect_no_window "there is no display (neither DISPLAY nor WAYLAND_DISPLAY is set)"
+
+row="an X display where no server listens"
+run absent-x11
+expect_no_window "could not connect to display :$absent_display"
+
+row="a platform plugin that is not installed"
+run absent-x11 -platform no-such-plugin
+[ "$status" = 3 ] || fail "exit status $status, expected 3"
+grep -qx 'shape-intersect: cannot open the window: the Qt platform plugin "no-such-plugin" is not installed (installed: .*offscreen.*)' <<<"$err" ||
+  fail "stderr is '$err'"
 
 # The window opens and runs until it is closed, here by the time limit.
 row="Qt's options alone start the window"

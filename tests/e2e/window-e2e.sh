@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # Runs the program on a virtual X display of its own and drives it with real X events:
-# mode buttons, vertex clicks, plain, Shift and Ctrl drags. After each step it reads the
-# window title as the window manager sees it (_NET_WM_NAME and WM_NAME) and checks
-# pixels of a screenshot of the screen.
+# mode buttons, vertex clicks, plain, Shift and Ctrl drags, and Ctrl+Q at the end. After
+# each step it reads the window title as the window manager sees it (_NET_WM_NAME and
+# WM_NAME) and checks pixels of a screenshot of the screen.
 #
 # Usage: window-e2e.sh <path to shape-intersect> [scale]
 # With a scale of 2 the program runs with QT_SCALE_FACTOR=2: every surface pixel is
@@ -76,6 +76,9 @@ start_virtual_display || fail "Xvfb did not start"
 export XDG_RUNTIME_DIR="$workdir/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 
+# The program ends by itself at the end (Ctrl+Q): in a sanitizer build LeakSanitizer then
+# checks it, and is told of the system libraries' own leaks.
+export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$(cd "$(dirname "$0")" && pwd)/lsan-suppressions.txt"
 env -u QT_SCREEN_SCALE_FACTORS QT_SCALE_FACTOR="$scale" QT_QPA_PLATFORM=xcb "$program" >"$workdir/app.log" 2>&1 &
 app_pid=$!
 find_window() {
@@ -210,5 +213,16 @@ drag - 40 30 60 80 90 150
 expect_title "（交差）"
 # Where the two overlap, the second shape's fill lies on top.
 expect_pixels "75 143 $red" "85 145 $blue"
+
+# The platform's key for quitting, as X delivers it to the focused window, closes the window
+# and so ends the program, with status 0.
+xdotool windowfocus --sync "$window"
+xdotool key ctrl+q
+exited() { ! kill -0 "$app_pid" 2>/dev/null; }
+eventually exited || fail "Ctrl+Q left the program running"
+status=0
+wait "$app_pid" || status=$?
+app_pid=
+[ "$status" = 0 ] || fail "the program ended with status $status after Ctrl+Q"
 
 echo "window-e2e: passed"

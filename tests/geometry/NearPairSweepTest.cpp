@@ -16,8 +16,8 @@
 #include <utility>
 #include <vector>
 
-#include "geometry/NearPairSweep.h"
 #include "geometry/ShapesIntersect.h"
+#include "geometry/internal/NearPairSweep.h"
 #include "tests/geometry/SegmentDistance.h"
 
 using namespace shapes;

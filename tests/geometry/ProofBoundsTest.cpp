@@ -14,14 +14,14 @@
 #include <string>
 #include <vector>
 
-#include "geometry/CrossingBound.h"
-#include "geometry/DiagonalExtents.h"
 #include "geometry/Geometry.h"
-#include "geometry/NearEdgeRule.h"
-#include "geometry/OutlineTree.h"
-#include "geometry/PlainEdgeReach.h"
 #include "geometry/PointInShape.h"
-#include "geometry/WindingSumBound.h"
+#include "geometry/internal/CrossingBound.h"
+#include "geometry/internal/DiagonalExtents.h"
+#include "geometry/internal/NearEdgeRule.h"
+#include "geometry/internal/OutlineTree.h"
+#include "geometry/internal/PlainEdgeReach.h"
+#include "geometry/internal/WindingSumBound.h"
 #include "tests/geometry/GeometryTestSupport.h"
 
 using namespace shapes;

@@ -18,10 +18,12 @@
 #include <tuple>
 #include <vector>
 
-#include "geometry/EdgePairSearch.h"
 #include "geometry/Geometry.h"
-#include "geometry/OutlineTree.h"
-#include "geometry/VertexContainment.h"
+#include "geometry/internal/EdgePairSearch.h"
+#include "geometry/internal/OutlineTree.h"
+#include "geometry/internal/PlainEdgeReach.h"
+#include "geometry/internal/SmallOutlines.h"
+#include "geometry/internal/VertexContainment.h"
 #include "tests/geometry/GeometryTestSupport.h"
 #include "tests/geometry/OutlineFamilies.h"
 
@@ -1045,4 +1047,34 @@ TEST(EdgePairSearchTest, DiagonalBoxesKeepEveryPairWithinTheRoundingDistance) {
         }
     }
     EXPECT_GE(apart, 3);
+}
+
+// The vertex proofs fill the edges' discs a block at a time as they reach them; filled so,
+// every disc must be the one PlainEdgeDiscOf gives, the closing edge and a last block of
+// fewer than kDiscBlockEdges edges included.
+TEST(OutlineTreeTest, DiscsFilledByBlocksAreTheEdgesOwn) {
+    for (const std::int32_t n : {3, 8, 9, 17, 64, 250}) {
+        SCOPED_TRACE(n);
+        const auto [a, b] = MakeOutlinePair(OutlineFamily::RandomStarsCrossing, 4 * ((n + 3) / 4),
+                                            0.3, static_cast<std::uint32_t>(n));
+        Shape shape = a;
+        shape.VertexCount = n;
+        UpdateBounds(shape);
+        OutlineTree tree;
+        ASSERT_TRUE(BuildOutlineBoxes(shape, tree));
+        AddProofData(tree);
+        const auto blocks = static_cast<std::int32_t>(tree.discsFilled.size());
+        ASSERT_EQ(blocks, (n + kDiscBlockEdges - 1) / kDiscBlockEdges);
+        // In reverse, so that no block is filled by a neighbour's call.
+        for (std::int32_t block = blocks; block-- > 0;) FillDiscBlock(tree, block);
+        for (std::int32_t k = 0; k < n; ++k) {
+            const PlainEdgeDisc disc =
+                PlainEdgeDiscOf(tree.vertices[static_cast<std::size_t>(k)], EdgeEnd(tree, k));
+            const auto at = static_cast<std::size_t>(k);
+            EXPECT_EQ(tree.discX[at], disc.x) << k;
+            EXPECT_EQ(tree.discY[at], disc.y) << k;
+            EXPECT_EQ(tree.discRadius2[at], disc.radius2) << k;
+            EXPECT_EQ(tree.discInner2[at], disc.inner2) << k;
+        }
+    }
 }

@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "geometry/OutlineTree.h"
-#include "geometry/PlainEdgeReach.h"
-#include "geometry/VertexTree.h"
+#include "geometry/internal/OutlineTree.h"
+#include "geometry/internal/PlainEdgeReach.h"
+#include "geometry/internal/VertexTree.h"
 #include "tests/geometry/GeometryTestSupport.h"
 #include "tests/geometry/OutlineFamilies.h"
 

@@ -5,7 +5,9 @@
 # The layers, bottom up, are the folders below; a folder may use its own layer and those
 # under it. Tests, benchmarks and fuzzers sit on top of what they exercise: tests/<layer>/
 # stands at that layer (its includes may also reach tests/ folders of that layer or
-# below), while bench/, fuzz/ and examples/ may use every layer. Three rules are checked:
+# below), while bench/, fuzz/ and examples/ may use every layer. web/ stands beside qt/, at
+# its rank: it may use what qt/ may, except Qt, and neither of the two uses the other.
+# Three rules are checked:
 #  - every quoted include names its folder from the tree's root ("geometry/Shape.h"), and
 #    that folder is not above the including file's layer;
 #  - Qt headers (<Q...>) appear only in qt/, app/ and the tests, benchmarks and fuzzers
@@ -16,9 +18,13 @@ cmake_minimum_required(VERSION 3.25)
 
 set(layers geometry toolkit editor raster qt app)
 set(qt_layers qt app)
+set(side_by_side qt web)
 
 # The rank of `folder` in `layers`, or -1.
 function(layer_rank folder out)
+  if(folder STREQUAL "web")
+    set(folder qt)
+  endif()
   list(FIND layers "${folder}" rank)
   set(${out} ${rank} PARENT_SCOPE)
 endfunction()
@@ -59,6 +65,9 @@ foreach(relative IN LISTS sources)
   endif()
   math(EXPR checked "${checked} + 1")
   string(REGEX MATCH "^[^/]+/[^/]+" place "${relative}")
+  # The layer folder the file belongs to, for the rule between folders side by side.
+  string(REGEX REPLACE "^tests/" "" own "${relative}")
+  string(REGEX MATCH "^[^/]+" own "${own}")
   file(STRINGS "${SOURCE_DIR}/${relative}" includes REGEX "^[ \t]*#[ \t]*include[ \t]*[\"<]")
   foreach(line IN LISTS includes)
     if(line MATCHES "#[ \t]*include[ \t]*<(Q[A-Za-z]*)")
@@ -98,6 +107,8 @@ foreach(relative IN LISTS sources)
       violation("${relative}: \"${included}\" is in no layer")
     elseif(included_rank GREATER rank)
       violation("${relative}: \"${included}\" reaches up to ${folder}/")
+    elseif(NOT folder STREQUAL own AND folder IN_LIST side_by_side AND own IN_LIST side_by_side)
+      violation("${relative}: \"${included}\" reaches across to ${folder}/")
     endif()
   endforeach()
 endforeach()

@@ -12,10 +12,11 @@ function(write_clean_tree root)
   file(WRITE "${root}/editor/Form1.h" "#pragma once\n#include \"geometry/Shape.h\"\n#include \"toolkit/Gdi.h\"\n")
   file(WRITE "${root}/raster/PixelRaster.h" "#pragma once\n")
   file(WRITE "${root}/qt/MainWindow.h" "#pragma once\n#include <QWidget>\n#include \"editor/Form1.h\"\n")
+  file(WRITE "${root}/web/PageToolkit.h" "#pragma once\n#include \"editor/Form1.h\"\n#include \"raster/PixelRaster.h\"\n")
   file(WRITE "${root}/app/main.cpp" "#include <QApplication>\n#include \"qt/MainWindow.h\"\n")
   file(WRITE "${root}/tests/editor/Form1Test.cpp" "#include \"editor/Form1.h\"\n")
   file(WRITE "${root}/links.txt"
-       "geometry: \ntoolkit: \neditor: geometry;toolkit\nraster: \nqt: editor;raster;Qt6::Widgets\nshape-intersect: qt\n")
+       "geometry: \ntoolkit: \neditor: geometry;toolkit\nraster: \nqt: editor;raster;Qt6::Widgets\nweb: editor;raster\nshape-intersect: qt\n")
 endfunction()
 
 function(run_check root expect_failure what)
@@ -46,6 +47,11 @@ set(cases
   "links.txt|geometry: toolkit|the kernel links the toolkit interface"
   "links.txt|editor: geometry,qt|the editor links the Qt layer"
   "links.txt|raster: Qt6::Gui|the rasteriser links Qt"
+  "web/PageToolkit.h|#include \"qt/MainWindow.h\"|the web layer includes the Qt layer beside it"
+  "qt/MainWindow.h|#include \"web/PageToolkit.h\"|the Qt layer includes the web layer beside it"
+  "web/PageToolkit.h|#include <QImage>|the web layer includes a Qt header"
+  "links.txt|web: editor,qt|the web layer links the Qt layer"
+  "links.txt|web: Qt6::Gui|the web layer links Qt"
 )
 foreach(row IN LISTS cases)
   string(REPLACE "|" ";" fields "${row}")

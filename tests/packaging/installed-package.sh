@@ -2,7 +2,9 @@
 # SPDX-License-Identifier: MIT
 # Installs the build into a scratch prefix and uses it as a user and another project would:
 # builds the example against the installed kernel package alone and checks what it prints,
-# and, when the program is part of the build, checks its launcher and icons.
+# builds it again with plain compiler calls through the kernel's pkg-config file, links the
+# kernel into a shared library that a program loads, and, when the program is part of the
+# build, checks its launcher and icons.
 #
 # usage: installed-package.sh <build dir> <examples dir> <program built: 1 or 0> <C++ compiler>
 # CXXFLAGS and LDFLAGS from the environment reach the example's first configure, so it is
@@ -49,6 +51,73 @@ if [ "$actual" != "$expected" ]; then
   printf 'expected:\n%s\nactual:\n%s\n' "$expected" "$actual" >&2
   fail "the example printed the wrong verdicts"
 fi
+
+# The same example with plain compiler calls, the flags from the installed pkg-config file
+# and nothing else: no include path or standard of the caller's own.
+command -v pkg-config >/dev/null || fail "pkg-config is missing; scripts/setup.sh installs it"
+pc_files=$(find "$prefix" -name shapeintersect-geometry.pc)
+[ "$(wc -l <<<"$pc_files")" = 1 ] && [ -n "$pc_files" ] ||
+  fail "expected one installed shapeintersect-geometry.pc, found: '$pc_files'"
+export PKG_CONFIG_LIBDIR=${pc_files%/*}
+pc_flags=$(pkg-config --cflags --libs shapeintersect-geometry) ||
+  fail "pkg-config does not find shapeintersect-geometry in the installed prefix"
+pc_version=$(pkg-config --modversion shapeintersect-geometry)
+[ "$pc_version" = "$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")" ] ||
+  fail "the pkg-config file gives version $pc_version, not the build's"
+# shellcheck disable=SC2086 # the flags are words
+"$compiler" ${CXXFLAGS:-} "$examples/IntersectTwoPolygons.cpp" $pc_flags ${LDFLAGS:-} \
+  -o "$scratch/pkg-config-example" || fail "building the example through pkg-config failed"
+actual=$("$scratch/pkg-config-example")
+[ "$actual" = "$expected" ] || fail "the example built through pkg-config printed: $actual"
+
+# A shared library with the kernel linked in, as a plugin or a language binding would hold
+# it, loaded by a program that knows nothing of the kernel.
+mkdir "$scratch/plugin"
+cat >"$scratch/plugin/CMakeLists.txt" <<'EOF_CMAKE'
+cmake_minimum_required(VERSION 3.25)
+project(Plugin LANGUAGES CXX)
+find_package(ShapeIntersect 2.0 REQUIRED)
+add_library(plug SHARED plug.cpp)
+target_link_libraries(plug PRIVATE ShapeIntersect::geometry)
+add_executable(host host.cpp)
+target_link_libraries(host PRIVATE plug)
+EOF_CMAKE
+cat >"$scratch/plugin/plug.cpp" <<'EOF_PLUG'
+#include "geometry/Geometry.h"
+
+// Whether the triangle (0, 0), (40, 0), (20, 30), moved right by `dx`, meets the square
+// with corners (30, 0) and (60, 30).
+extern "C" int TriangleMeetsSquare(float dx) {
+    shapes::Shape triangle;
+    triangle.Vertices = {{0, 0}, {40, 0}, {20, 30}};
+    triangle.VertexCount = 3;
+    triangle.Position = {dx, 0};
+    shapes::UpdateBounds(triangle);
+    shapes::Shape square;
+    square.Vertices = {{30, 0}, {60, 0}, {60, 30}, {30, 30}};
+    square.VertexCount = 4;
+    shapes::UpdateBounds(square);
+    return shapes::ShapesIntersect(triangle, square) ? 1 : 0;
+}
+EOF_PLUG
+cat >"$scratch/plugin/host.cpp" <<'EOF_HOST'
+#include <cstdio>
+
+extern "C" int TriangleMeetsSquare(float dx);
+
+int main() {
+    std::printf("%d %d\n", TriangleMeetsSquare(0), TriangleMeetsSquare(-20));
+    return 0;
+}
+EOF_HOST
+cmake -S "$scratch/plugin" -B "$scratch/plugin/build" -G Ninja -DCMAKE_CXX_COMPILER="$compiler" \
+  -DCMAKE_BUILD_TYPE=Release -DCMAKE_PREFIX_PATH="$prefix" \
+  -DCMAKE_FIND_USE_PACKAGE_REGISTRY=OFF -DCMAKE_FIND_USE_SYSTEM_PACKAGE_REGISTRY=OFF \
+  >"$scratch/plugin.log" 2>&1 && cmake --build "$scratch/plugin/build" >>"$scratch/plugin.log" 2>&1 ||
+  { cat "$scratch/plugin.log" >&2; fail "linking the kernel into a shared library failed"; }
+[ -f "$scratch/plugin/build/libplug.so" ] || fail "no shared library libplug.so was made"
+actual=$("$scratch/plugin/build/host")
+[ "$actual" = "1 0" ] || fail "the program loading the shared library printed '$actual', not '1 0'"
 
 # The kernel's names are its own: a program with a Shape and a PointF of its own builds
 # against the installed headers.
