@@ -211,12 +211,12 @@ void PrintGoals(const std::vector<GroupRow>& rows, std::ostream& out) {
     char text[96];
     for (const GroupRow& row : rows) {
         if (row.slower > 0) {
-            std::snprintf(text, sizeof text, " %s (%d of %d, largest %.2f)", row.group.c_str(),
+            std::snprintf(text, sizeof text, "\n    %s (%d of %d, largest %.2f)", row.group.c_str(),
                           row.slower, row.cases, row.largest);
             slower += text;
         }
         if (!IsClassGroup(row) && row.totalRatio >= 1) {
-            std::snprintf(text, sizeof text, " %s (%.2f)", row.group.c_str(), row.totalRatio);
+            std::snprintf(text, sizeof text, "\n    %s (%.2f)", row.group.c_str(), row.totalRatio);
             refine += text;
         }
         const auto [family, n] = GroupFamilyAndSize(row.group);
@@ -225,12 +225,12 @@ void PrintGoals(const std::vector<GroupRow>& rows, std::ostream& out) {
             if (small.group != "class/" + family + "/1024") continue;
             const double factor = row.oursMedian / small.oursMedian;
             if (factor <= kMostGrowth) continue;
-            std::snprintf(text, sizeof text, " %s (%.2f)", family.c_str(), factor);
+            std::snprintf(text, sizeof text, "\n    %s (%.2f)", family.c_str(), factor);
             growth += text;
         }
     }
     const auto line = [&out](const char* goal, const std::string& missed) {
-        out << "  " << goal << ": " << (missed.empty() ? "met" : "missed by" + missed) << "\n";
+        out << "  " << goal << ": " << (missed.empty() ? "met" : "missed by:" + missed) << "\n";
     };
     out << "\nSpeed goals\n";
     line("never slower than the fastest peer (below 16 vertices: by at most 20 ns)", slower);
