@@ -38,12 +38,17 @@ BoostPolygon ToBoost(const Shape& shape) {
     return polygon;
 }
 
-CgalPolygon ToCgal(const Shape& shape) {
+CgalPolygon CgalOutline(const Shape& shape) {
     CgalPolygon polygon;
     for (std::int32_t k = 0; k < UsedVertexCount(shape); ++k) {
         const PointF v = AbsoluteVertex(shape, k);
         polygon.push_back(CgalKernel::Point_2(v.x, v.y));
     }
+    return polygon;
+}
+
+CgalPolygon ToCgal(const Shape& shape) {
+    CgalPolygon polygon = CgalOutline(shape);
     if (!polygon.is_simple()) Fail("CGAL needs simple polygons");
     if (polygon.is_clockwise_oriented()) polygon.reverse_orientation();
     return polygon;
@@ -69,6 +74,10 @@ bool GeosAnswer(char answer) {
 }
 
 }  // namespace
+
+bool IsSimpleOutline(const Shape& shape) {
+    return UsedVertexCount(shape) >= 3 && CgalOutline(shape).is_simple();
+}
 
 struct LibraryPolygons::Polygons {
     BoostPolygon boostA;

@@ -5,6 +5,10 @@
 
 #include "geometry/Shape.h"
 
+// Whether the shape's outline is simple (CGAL's Polygon_2::is_simple): no two edges meet
+// except neighbours at their shared vertex. Every library here needs simple outlines.
+bool IsSimpleOutline(const shapes::Shape& shape);
+
 // The shapes of one benchmark case, converted once into each library's own polygon
 // type from their absolute vertices (exact, since float widens to double exactly).
 // Each library's verdict below is computed from these prebuilt polygons.

@@ -3,26 +3,44 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <map>
 #include <ostream>
+#include <set>
 #include <string>
 #include <vector>
 
-// Reports as the console reporter does and also keeps each benchmark's time: the median
-// aggregate when repetitions are asked for, else the single run's. Times are real
-// (wall-clock) times per iteration, in microseconds.
-class TableReporter : public benchmark::ConsoleReporter {
+// Keeps each benchmark's time, the median aggregate when repetitions are asked for, else
+// the single run's: real (wall-clock) time per iteration, in microseconds. Prints no raw
+// results (nor the library's context lines); instead a line of progress to `progress` each
+// time a new group of benchmarks starts, the group being the name without its last two
+// parts ("class/spirals/64" of "class/spirals/64/3/ours"; "drag" of "drag/Rotate/64").
+// On a terminal the line is rewritten in place; elsewhere each is a line of its own.
+class TableReporter : public benchmark::BenchmarkReporter {
 public:
-    void ReportRuns(const std::vector<Run>& runs) override;
+    TableReporter(std::ostream& progress, bool terminal, std::int64_t benchmarks);
 
-    // The intersection table: per situation and vertex count, each implementation's
-    // time and the ratio of ours to the fastest library's; the growth from 1024 to
-    // 4096 vertices, ours and the fastest library's; then the drag-step table against the
-    // budget of a step: 100 us at 4 vertices per shape, 1 ms at 1,024.
-    void PrintTables(std::ostream& out) const;
+    bool ReportContext(const Context& context) override;
+    void ReportRuns(const std::vector<Run>& runs) override;
+    void Finalize() override;
+
+    // Benchmark name -> microseconds per iteration.
+    const std::map<std::string, double>& Times() const { return times_; }
 
 private:
-    // Benchmark name -> microseconds per iteration.
+    std::ostream& progress_;
+    bool terminal_;
+    std::int64_t benchmarks_;
+    std::set<std::string> seen_;
+    std::string group_;
     std::map<std::string, double> times_;
     std::map<std::string, bool> fromMedian_;
 };
+
+// Writes one line of progress: on a terminal over the previous one (the caller ends the
+// last with a newline), elsewhere as a line of its own.
+void ShowProgress(std::ostream& out, bool terminal, const std::string& text);
+
+// The drag-step table: one Picture1_MouseMove step with its DrawObjects per operation and
+// vertex count, against the budget of a step: 100 us at 4 vertices per shape, 1 ms at 1,024.
+void PrintDragTable(const std::map<std::string, double>& times, std::ostream& out);

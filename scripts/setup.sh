@@ -33,6 +33,8 @@ test_packages=(
   gnuplot-nox jq
   # the web page's tests and measurements, in a real browser
   chromium
+  # the benchmark's country borders, which bench/data/fetch.sh fetches from npm
+  nodejs
 )
 # Some builds of nodejs bring npm with them; Debian's own nodejs wants Debian's npm.
 command -v npm >/dev/null 2>&1 || test_packages+=(npm)
