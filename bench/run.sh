@@ -7,8 +7,9 @@
 # fastest of Boost.Geometry, GEOS, prepared GEOS and CGAL over 20 instances drawn afresh;
 # the growth from 1,024 to 4,096 vertices; the refine step over country borders per size
 # bucket; the drag step against its budget; and every row whose ratio grew by more than
-# 15 % since the last release's table, bench/release-2.0.0.tsv. The medians also go to a
-# CSV file for bench/plot.sh.
+# 15 % since the last release's table, bench/release-2.0.0.tsv; then the web page's size,
+# first paint and drag step (bench/web-bench.sh). The medians also go to a CSV file for
+# bench/plot.sh.
 #   bench/run.sh [build-dir] [shapes_bench or Google Benchmark flags...]
 # BENCH_SEED fixes the seed (else a fresh one, printed first); BENCH_CSV names the CSV file
 # (default: <build-dir>/bench/medians.csv); the summary of the run, in the release table's
@@ -48,6 +49,11 @@ QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}" "$build_dir/bench/shapes_bench" 
     --baseline="$release_table" --baseline-label="release 2.0.0 ($(basename "$release_table"))" \
     --csv="$csv" --csv-comment="measured $(date -u +%F) on ${cpu:-an unknown CPU}, $(nproc) cores" \
     --benchmark_repetitions=5 --benchmark_min_time=0.2 "$@"
+
+# The web page's size, first paint and drag step, in headless chromium.
+echo
+say "measuring the web page (bench/web-bench.sh)"
+bash "$source_dir/bench/web-bench.sh"
 
 elapsed=$(( $(date +%s) - started ))
 echo
