@@ -5,8 +5,8 @@
 #include <QTransform>
 #include <cmath>
 
-#include "qt/ContextPen.h"
 #include "qt/PainterRaster.h"
+#include "raster/PathPainter.h"
 
 namespace {
 

@@ -4,14 +4,10 @@
 #include <cmath>
 #include <variant>
 
-#include "qt/ContextPen.h"
 #include "qt/PainterRaster.h"
 #include "raster/EllipseStamp.h"
 
 namespace {
-
-// Half the pen's width at the image's resolution.
-double PenHalfWidth(double ratio) { return 0.5 * kPenWidth * ratio; }
 
 // Opaque colours have the same 32-bit value in all three formats.
 bool IsDirect(QImage::Format format) {
@@ -45,41 +41,17 @@ void ImageContext::Paint(const GdiPaint& paint) {
     std::visit([&](const auto& primitive) { Draw(target, primitive); }, paint);
 }
 
-// The pixel centres of `points` in device pixels; int32 coordinates times a ratio stay
-// exact or nearly so in double.
-std::span<const DevicePoint> ImageContext::ToDevice(std::span<const GdiPoint> points,
-                                                    double ratio) {
-    devicePoints_.resize(points.size());
-    for (std::size_t k = 0; k < points.size(); ++k) {
-        devicePoints_[k] = {(points[k].x + 0.5) * ratio, (points[k].y + 0.5) * ratio};
-    }
-    return devicePoints_;
-}
-
 void ImageContext::Draw(const Target& target, const RectanglePaint& rectangle) {
     const auto& [left, top, right, bottom, fill] = rectangle;
-    if (right <= left || bottom <= top) return;
-    // The corners through the centres of the outermost pixels, in double: right - 1 may
-    // leave the int range.
-    const double ratio = target.ratio;
-    const double x0 = (left + 0.5) * ratio;
-    const double y0 = (top + 0.5) * ratio;
-    const double x1 = (right - 0.5) * ratio;
-    const double y1 = (bottom - 0.5) * ratio;
-    const DevicePoint corners[] = {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
-    filler_.Fill(target.pixels, corners, ToPixel(fill));
-    PaintPen(target.pixels, corners, true, PenHalfWidth(ratio), kPenPixel);
+    paths_.Box(target.pixels, target.ratio, left, top, right, bottom, ToPixel(fill));
 }
 
 void ImageContext::Draw(const Target& target, const PolygonPaint& polygon) {
-    const std::span<const DevicePoint> path = ToDevice(polygon.points, target.ratio);
-    filler_.Fill(target.pixels, path, ToPixel(polygon.fill));
-    PaintPen(target.pixels, path, true, PenHalfWidth(target.ratio), kPenPixel);
+    paths_.Polygon(target.pixels, target.ratio, polygon.points, ToPixel(polygon.fill));
 }
 
 void ImageContext::Draw(const Target& target, const PolylinePaint& polyline) {
-    PaintPen(target.pixels, ToDevice(polyline.points, target.ratio), false,
-             PenHalfWidth(target.ratio), kPenPixel);
+    paths_.Polyline(target.pixels, target.ratio, polyline.points);
 }
 
 void ImageContext::Draw(const Target& target, const EllipsePaint& ellipse) {

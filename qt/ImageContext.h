@@ -8,12 +8,13 @@
 #include <vector>
 
 #include "qt/EllipseStamps.h"
+#include "raster/PathPainter.h"
 #include "raster/PixelRaster.h"
 #include "toolkit/Gdi.h"
 
 // A device context that paints into a QImage, with GDI's pixel rules: the integer
 // coordinate (x, y) names the pixel whose top-left corner it is, boxes exclude their
-// right and bottom edges, and the one pen (ContextPen.h) is centred on the pixels it
+// right and bottom edges, and the one pen (PathPainter.h) is centred on the pixels it
 // names. Painting is aliased, so every pixel holds either the pen's or the brush's colour.
 // An image with a device pixel ratio above 1 gets the same picture at its finer
 // resolution, each surface pixel covering ratio x ratio image pixels.
@@ -52,11 +53,9 @@ private:
     void Draw(const Target& target, const PolygonPaint& polygon);
     void Draw(const Target& target, const PolylinePaint& polyline);
     void Draw(const Target& target, const EllipsePaint& ellipse);
-    std::span<const DevicePoint> ToDevice(std::span<const GdiPoint> points, double ratio);
 
     QImage& image_;
-    std::vector<DevicePoint> devicePoints_;  // kept, so that painting allocates nothing
-    EvenOddFiller filler_;
+    PathPainter paths_;
     EllipseStamps stamps_;
 };
 

@@ -5,7 +5,7 @@
 #include <QPainterPathStroker>
 #include <QRectF>
 
-#include "qt/ContextPen.h"
+#include "raster/PathPainter.h"
 
 namespace {
 

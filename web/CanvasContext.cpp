@@ -6,14 +6,6 @@
 #include "raster/EllipseStamp.h"
 #include "web/WindowEllipses.h"
 
-namespace {
-
-// The pen: black, opaque, one surface pixel wide.
-constexpr std::uint32_t kPenPixel = 0xFF000000u;
-constexpr double kPenWidth = 1.0;
-
-}  // namespace
-
 // In memory the bytes run red, green, blue, alpha: on a little-endian machine, which
 // WebAssembly is, that is the value 0xAABBGGRR, the colour's own layout plus alpha.
 std::uint32_t ToCanvasPixel(ColorRef color) {
@@ -28,39 +20,17 @@ void CanvasContext::Paint(const GdiPaint& paint) {
     std::visit([&](const auto& primitive) { Draw(target, primitive); }, paint);
 }
 
-// The pixel centres of `points` in device pixels.
-std::span<const DevicePoint> CanvasContext::ToDevice(std::span<const GdiPoint> points) {
-    const double ratio = image_.ratio;
-    devicePoints_.resize(points.size());
-    for (std::size_t k = 0; k < points.size(); ++k) {
-        devicePoints_[k] = {(points[k].x + 0.5) * ratio, (points[k].y + 0.5) * ratio};
-    }
-    return devicePoints_;
-}
-
 void CanvasContext::Draw(const PixelTarget& target, const RectanglePaint& rectangle) {
     const auto& [left, top, right, bottom, fill] = rectangle;
-    if (right <= left || bottom <= top) return;
-    // The corners through the centres of the outermost pixels, in double: right - 1 may
-    // leave the int range.
-    const double ratio = image_.ratio;
-    const double x0 = (left + 0.5) * ratio;
-    const double y0 = (top + 0.5) * ratio;
-    const double x1 = (right - 0.5) * ratio;
-    const double y1 = (bottom - 0.5) * ratio;
-    const DevicePoint corners[] = {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
-    filler_.Fill(target, corners, ToCanvasPixel(fill));
-    PaintPen(target, corners, true, 0.5 * kPenWidth * ratio, kPenPixel);
+    paths_.Box(target, image_.ratio, left, top, right, bottom, ToCanvasPixel(fill));
 }
 
 void CanvasContext::Draw(const PixelTarget& target, const PolygonPaint& polygon) {
-    const std::span<const DevicePoint> path = ToDevice(polygon.points);
-    filler_.Fill(target, path, ToCanvasPixel(polygon.fill));
-    PaintPen(target, path, true, 0.5 * kPenWidth * image_.ratio, kPenPixel);
+    paths_.Polygon(target, image_.ratio, polygon.points, ToCanvasPixel(polygon.fill));
 }
 
 void CanvasContext::Draw(const PixelTarget& target, const PolylinePaint& polyline) {
-    PaintPen(target, ToDevice(polyline.points), false, 0.5 * kPenWidth * image_.ratio, kPenPixel);
+    paths_.Polyline(target, image_.ratio, polyline.points);
 }
 
 void CanvasContext::Draw(const PixelTarget& target, const EllipsePaint& ellipse) {
@@ -77,9 +47,8 @@ void CanvasContext::Draw(const PixelTarget& target, const EllipsePaint& ellipse)
         return;
     }
     const std::uint32_t pixel = ToCanvasPixel(fill);
-    if (const EllipseStamp* stamp = TheWindowEllipses().Find(static_cast<int>(boxWidth),
-                                                             static_cast<int>(boxHeight),
-                                                             image_.ratio)) {
+    if (const EllipseStamp* stamp = TheWindowEllipses().Find(
+            static_cast<int>(boxWidth), static_cast<int>(boxHeight), image_.ratio)) {
         PaintStamp(target, *stamp, x, y, pixel, kPenPixel);
         return;
     }

@@ -5,6 +5,7 @@
 #include <span>
 #include <vector>
 
+#include "raster/PathPainter.h"
 #include "raster/PixelRaster.h"
 #include "toolkit/Gdi.h"
 #include "web/BackImage.h"
@@ -30,11 +31,9 @@ private:
     void Draw(const PixelTarget& target, const PolygonPaint& polygon);
     void Draw(const PixelTarget& target, const PolylinePaint& polyline);
     void Draw(const PixelTarget& target, const EllipsePaint& ellipse);
-    std::span<const DevicePoint> ToDevice(std::span<const GdiPoint> points);
 
     BackImage& image_;
-    std::vector<DevicePoint> devicePoints_;  // kept, so that painting allocates nothing
-    EvenOddFiller filler_;
+    PathPainter paths_;
 };
 
 // The colour `color` (0x00BBGGRR) as an opaque pixel of the back image; the high byte is
