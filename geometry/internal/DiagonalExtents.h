@@ -23,13 +23,8 @@ struct DiagonalExtents {
 
 // The largest |x| + |y| of a point in `box`, in double.
 inline double LargestMagnitudeSum(const Extents& box) {
-    const double x = std::fabs(double{box.minX}) > std::fabs(double{box.maxX})
-                         ? std::fabs(double{box.minX})
-                         : std::fabs(double{box.maxX});
-    const double y = std::fabs(double{box.minY}) > std::fabs(double{box.maxY})
-                         ? std::fabs(double{box.minY})
-                         : std::fabs(double{box.maxY});
-    return x + y;
+    const Magnitudes largest = LargestMagnitudes(box);
+    return largest.x + largest.y;
 }
 
 // The diagonal coordinates of points, gathered in float, then rounded outward to a box.

@@ -65,13 +65,8 @@ inline PlainEdgeDisc PlainEdgeDiscOf(const PointF& p, const PointF& q) {
 // kReachCoordinateSlack of the largest magnitude, so that rounding each side to the
 // nearest float keeps the discs inside.
 inline Extents PlainEdgeReach(const Extents& box, double overhang) {
-    const double x = std::fabs(double{box.minX}) > std::fabs(double{box.maxX})
-                         ? std::fabs(double{box.minX})
-                         : std::fabs(double{box.maxX});
-    const double y = std::fabs(double{box.minY}) > std::fabs(double{box.maxY})
-                         ? std::fabs(double{box.minY})
-                         : std::fabs(double{box.maxY});
-    const double largest = (x > y ? x : y) + overhang;
+    const Magnitudes magnitudes = LargestMagnitudes(box);
+    const double largest = (magnitudes.x > magnitudes.y ? magnitudes.x : magnitudes.y) + overhang;
     const double widen = overhang + kReachCoordinateSlack * largest;
     return {static_cast<float>(box.minX - widen), static_cast<float>(box.minY - widen),
             static_cast<float>(box.maxX + widen), static_cast<float>(box.maxY + widen)};

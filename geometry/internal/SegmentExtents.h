@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <cmath>
+
 #include "geometry/PointF.h"
 
 namespace shapes {
@@ -27,6 +29,21 @@ inline Extents SegmentExtents(const PointF& p, const PointF& q) {
 // the strictness of SegmentsIntersect's extent test.
 inline bool ExtentsOverlap(const Extents& p, const Extents& r) {
     return !(r.maxX < p.minX) && !(p.maxX < r.minX) && !(r.maxY < p.minY) && !(p.maxY < r.minY);
+}
+
+// The largest |x| and the largest |y| of the points of a box, in double.
+struct Magnitudes {
+    double x = 0;
+    double y = 0;
+};
+inline Magnitudes LargestMagnitudes(const Extents& box) {
+    const double x = std::fabs(double{box.minX}) > std::fabs(double{box.maxX})
+                         ? std::fabs(double{box.minX})
+                         : std::fabs(double{box.maxX});
+    const double y = std::fabs(double{box.minY}) > std::fabs(double{box.maxY})
+                         ? std::fabs(double{box.minY})
+                         : std::fabs(double{box.maxY});
+    return {x, y};
 }
 
 // The smallest box holding both.
