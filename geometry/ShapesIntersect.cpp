@@ -29,7 +29,9 @@ namespace shapes {
 // Small shapes skip the trees (Lemma 13): every edge pair is tried, skipping only pairs
 // whose extents lie apart, and every vertex is proven from every edge, runs of edges
 // passed whole where their boxes allow. Shapes with a coordinate that is not finite or
-// beyond kOutlineTreeCoordinateLimit get the definition (Lemma 0).
+// beyond kOutlineTreeCoordinateLimit get the definition (Lemma 0). Past a linear allowance
+// of work, the definition itself runs beside the trees and proofs and may end the call
+// first (WorkMeter; docs/kernel-cost.md).
 
 namespace {
 
@@ -47,8 +49,6 @@ Scratch& ThreadScratch() {
     return scratch;
 }
 
-// The trees, the edge-pair search and the vertex proofs, spending their work on `meter`;
-// true also where the meter stopped them.
 // The vertex tests of `inner` against `outer`: none where no vertex of inner lies in the
 // stored box of outer, PointInShape's own first test then answering false for each; else
 // the proofs, which read only the outer outline's proof data, added here.
@@ -63,6 +63,8 @@ bool AnyVertexInside(VertexContainment& containment, const OutlineTree& inner,
     return containment.AnyVertexInside(inner, innerNear, outer, outerTree, meter);
 }
 
+// The trees, the edge-pair search and the vertex proofs, spending their work on `meter`;
+// true also where the meter stopped them.
 bool Accelerated(const Shape& a, const Shape& b, Scratch& scratch, DefinitionSteps& definition,
                  WorkMeter& meter) {
     if (SearchEdgePairs(scratch.a, scratch.b, scratch.near, PairSearch::UntilFirstMeeting, meter)) {
