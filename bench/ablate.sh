@@ -5,8 +5,9 @@
 # bench/CMakeLists.txt), runs it on one seed, and prints a markdown table of every family's
 # and size's 90th-percentile ratio to the fastest peer with all mechanisms and without
 # each, as docs/kernel-cost.md keeps it. A mechanism the kernel does not switch off yet
-# just gives the numbers of the full kernel again, up to noise. Each build's run takes
-# about 5 minutes with 20 pairs per row; `-- --instances=40` steadies the percentiles.
+# just gives the numbers of the full kernel again, up to noise. Each build and run takes
+# about 4 to 5 minutes with 20 pairs per row, 31 in all for the six names; `-- --instances=40`
+# steadies the percentiles.
 #   bench/ablate.sh [NAME ...] [-- shapes_bench flags...]
 #   (default names: EVERY_PAIR SWEEP DIAGONAL_BOXES CELLS FAR_CHARGES FURTHER_BOUNDS)
 # ABLATE_SEED fixes the seed (default 20270105); ABLATE_DIR the builds' folder (default
