@@ -44,8 +44,15 @@ void CollectExtentsMeeting(const OutlineTree& tree, const Extents& box, EdgeExte
 
 // How many of the n extents touch or overlap `box` (ExtentsOverlap, counted without
 // branches).
-std::int32_t CountOverlaps(const Extents& box, std::size_t n, const float* __restrict minX,
-                           const float* __restrict minY, const float* __restrict maxX,
-                           const float* __restrict maxY);
+inline std::int32_t CountOverlaps(const Extents& box, std::size_t n, const float* __restrict minX,
+                                  const float* __restrict minY, const float* __restrict maxX,
+                                  const float* __restrict maxY) {
+    std::int32_t count = 0;
+    for (std::size_t k = 0; k < n; ++k) {
+        count += static_cast<std::int32_t>(!(maxX[k] < box.minX) & !(box.maxX < minX[k]) &
+                                           !(maxY[k] < box.minY) & !(box.maxY < minY[k]));
+    }
+    return count;
+}
 
 }  // namespace shapes

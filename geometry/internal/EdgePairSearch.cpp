@@ -342,7 +342,6 @@ std::int64_t PredictionReserve(std::int64_t budget) {
 
 }  // namespace
 
-double RoundingDistanceOf(double span) { return kRoundingDistanceShare * span + kSubnormalFloor; }
 
 double RoundingDistance(const OutlineTree& a, const OutlineTree& b) {
     return RoundingDistanceOf(JointSpan(a, b));

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "geometry/internal/DerivedConstants.h"
 #include "geometry/internal/OutlineTree.h"
 #include "geometry/internal/WorkMeter.h"
 
@@ -24,7 +25,9 @@ struct NearEdges {
 double RoundingDistance(const OutlineTree& a, const OutlineTree& b);
 
 // The same from any bound `span` on |x| + |y| of the exact vectors b_k - P in question.
-double RoundingDistanceOf(double span);
+inline double RoundingDistanceOf(double span) {
+    return kRoundingDistanceShare * span + kSubnormalFloor;
+}
 
 enum class PairSearch {
     UntilFirstMeeting,  // stop at the first intersecting pair; the marks are then partial

@@ -85,7 +85,7 @@ private:
     const std::vector<std::uint8_t>* innerNear_ = nullptr;
     const Shape* outer_ = nullptr;
     OutlineTree* outerTree_ = nullptr;  // its discs are filled as the walk reaches them
-    WorkMeter* meter_ = nullptr;  // the call's, while AnyVertexInside runs
+    WorkMeter* meter_ = nullptr;        // the call's, while AnyVertexInside runs
     // The inner nodes' diagonal boxes and the outer runs' diagonal reaches, used where
     // both trees have them (BuildDiagonalBoxes) and the walk is by runs; else null.
     const DiagonalExtents* innerDiagonal_ = nullptr;
